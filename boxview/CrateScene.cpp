@@ -1,0 +1,151 @@
+// CrateScene.cpp
+#include "CrateScene.h"
+
+#include <glad/gl.h>
+#include <stb_image.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <iostream>
+
+#include "ImageFile.h"
+#include "Shell.h"
+#include "TextureUpload.h"
+
+namespace {
+
+// One unit cube, six faces of two triangles each.
+constexpr float vertices[] = {
+    // position x, y, z      texture u, v
+    -0.5f, -0.5f, -0.5f,  0.0f, 0.0f,  // face z = -0.5
+     0.5f, -0.5f, -0.5f,  1.0f, 0.0f,
+     0.5f,  0.5f, -0.5f,  1.0f, 1.0f,
+     0.5f,  0.5f, -0.5f,  1.0f, 1.0f,
+    -0.5f,  0.5f, -0.5f,  0.0f, 1.0f,
+    -0.5f, -0.5f, -0.5f,  0.0f, 0.0f,
+
+    -0.5f, -0.5f,  0.5f,  0.0f, 0.0f,  // face z = +0.5
+     0.5f, -0.5f,  0.5f,  1.0f, 0.0f,
+     0.5f,  0.5f,  0.5f,  1.0f, 1.0f,
+     0.5f,  0.5f,  0.5f,  1.0f, 1.0f,
+    -0.5f,  0.5f,  0.5f,  0.0f, 1.0f,
+    -0.5f, -0.5f,  0.5f,  0.0f, 0.0f,
+
+    -0.5f,  0.5f,  0.5f,  1.0f, 0.0f,  // face x = -0.5
+    -0.5f,  0.5f, -0.5f,  1.0f, 1.0f,
+    -0.5f, -0.5f, -0.5f,  0.0f, 1.0f,
+    -0.5f, -0.5f, -0.5f,  0.0f, 1.0f,
+    -0.5f, -0.5f,  0.5f,  0.0f, 0.0f,
+    -0.5f,  0.5f,  0.5f,  1.0f, 0.0f,
+
+     0.5f,  0.5f,  0.5f,  1.0f, 0.0f,  // face x = +0.5
+     0.5f,  0.5f, -0.5f,  1.0f, 1.0f,
+     0.5f, -0.5f, -0.5f,  0.0f, 1.0f,
+     0.5f, -0.5f, -0.5f,  0.0f, 1.0f,
+     0.5f, -0.5f,  0.5f,  0.0f, 0.0f,
+     0.5f,  0.5f,  0.5f,  1.0f, 0.0f,
+
+    -0.5f, -0.5f, -0.5f,  0.0f, 1.0f,  // face y = -0.5
+     0.5f, -0.5f, -0.5f,  1.0f, 1.0f,
+     0.5f, -0.5f,  0.5f,  1.0f, 0.0f,
+     0.5f, -0.5f,  0.5f,  1.0f, 0.0f,
+    -0.5f, -0.5f,  0.5f,  0.0f, 0.0f,
+    -0.5f, -0.5f, -0.5f,  0.0f, 1.0f,
+
+    -0.5f,  0.5f, -0.5f,  0.0f, 1.0f,  // face y = +0.5
+     0.5f,  0.5f, -0.5f,  1.0f, 1.0f,
+     0.5f,  0.5f,  0.5f,  1.0f, 0.0f,
+     0.5f,  0.5f,  0.5f,  1.0f, 0.0f,
+    -0.5f,  0.5f,  0.5f,  0.0f, 0.0f,
+    -0.5f,  0.5f, -0.5f,  0.0f, 1.0f,
+};
+static_assert(sizeof(vertices) == 720, "36 vertices of 5 floats");
+
+// Where each cube's centre is placed; cube i is tilted by 20 * i degrees.
+constexpr glm::vec3 cubePositions[] = {
+    { 0.0f,  0.0f,   0.0f},
+    { 2.0f,  5.0f, -15.0f},
+    {-1.5f, -2.2f,  -2.5f},
+    {-3.8f, -2.0f, -12.3f},
+    { 2.4f, -0.4f,  -3.5f},
+    {-1.7f,  3.0f,  -7.5f},
+    { 1.3f, -2.0f,  -2.5f},
+    { 1.5f,  2.0f,  -2.5f},
+    { 1.5f,  0.2f,  -1.5f},
+    {-1.3f,  1.0f,  -1.5f},
+};
+constexpr glm::vec3 tiltAxis{1.0f, 0.3f, 0.5f};
+
+// A texture object with repeat wrapping and linear filtering, and the image
+// uploaded into an RGB texture from pixels of the given format.
+unsigned int createCrateTexture(const char* fileName, unsigned int pixelFormat) {
+    unsigned int texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
+    // Ask the decoder for exactly the channels the upload reads, whatever the file holds.
+    const int channels = pixelFormat == GL_RGBA ? 4 : 3;
+    const DecodedImage image = decodeImage(fileName, channels);
+    if (image) {
+        uploadTexture2D(GL_RGB, pixelFormat, image.width, image.height, image.pixels.get());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+        std::cout << "Failed to load texture" << std::endl;
+    }
+    return texture;
+}
+
+}  // namespace
+
+void CrateScene::setUp() {
+    ourShader.emplace("../include/shader/vertexShaderContainer.vs", "../include/shader/fragmentShaderContainer.fs");
+
+    glGenVertexArrays(1, &VAO);
+    glGenBuffers(1, &VBO);
+    glBindVertexArray(VAO);
+    glBindBuffer(GL_ARRAY_BUFFER, VBO);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(1);
+
+    // Texture coordinate (0, 0) addresses each image's bottom-left corner.
+    stbi_set_flip_vertically_on_load(true);
+    texture1 = createCrateTexture("container.jpg", GL_RGB);
+    texture2 = createCrateTexture("awesomeface.png", GL_RGBA);
+
+    ourShader->use();
+    ourShader->setInt("texture1", 0);
+    ourShader->setInt("texture2", 1);
+}
+
+void CrateScene::draw(const Camera& camera) const {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, texture2);
+
+    ourShader->use();
+    const glm::mat4 projection = glm::perspective(glm::radians(camera.zoom), projectionAspect, 0.1f, 100.0f);
+    ourShader->setMat4("projection", projection);
+    ourShader->setMat4("view", camera.viewMatrix());
+
+    glBindVertexArray(VAO);
+    for (unsigned int i = 0; i < 10; i++) {
+        glm::mat4 model = glm::mat4(1.0f);
+        model = glm::translate(model, cubePositions[i]);
+        const float angle = 20.0f * static_cast<float>(i);
+        model = glm::rotate(model, glm::radians(angle), tiltAxis);
+        ourShader->setMat4("model", model);
+        glDrawArrays(GL_TRIANGLES, 0, 36);
+    }
+}
+
+void CrateScene::cleanUp() {
+    glDeleteVertexArrays(1, &VAO);
+    glDeleteBuffers(1, &VBO);
+}

@@ -1,0 +1,26 @@
+// CrateScene.h
+// boxview's scene: ten tilted unit cubes, each textured with two images that the
+// fragment shader combines, seen through the fly camera.
+#pragma once
+
+#include <optional>
+
+#include "Camera.h"
+#include "Shader.h"
+
+class CrateScene {
+public:
+    // Builds the shader, the cube geometry and both textures. Needs a current
+    // GL context; reads its files relative to the working directory.
+    void setUp();
+    void draw(const Camera& camera) const;
+    // Deletes the vertex array and buffer; the textures and the program end with the context.
+    void cleanUp();
+
+private:
+    std::optional<Shader> ourShader;
+    unsigned int VAO = 0;
+    unsigned int VBO = 0;
+    unsigned int texture1 = 0;
+    unsigned int texture2 = 0;
+};

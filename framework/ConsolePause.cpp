@@ -1,0 +1,16 @@
+// ConsolePause.cpp
+#include "ConsolePause.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+void waitForKeyPress() {
+    if (isatty(STDIN_FILENO)) {
+        std::fputs("Press Enter to continue . . . ", stdout);
+    }
+    std::fflush(stdout);
+    int c = 0;
+    do {
+        c = std::getchar();
+    } while (c != '\n' && c != EOF);
+}

@@ -1,0 +1,24 @@
+// ImageFile.h
+// Decoding an image file with stb_image, owning the pixels until they are uploaded.
+#pragma once
+
+#include <memory>
+
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    int channels = 0;  // of the pixels held: the requested count, or the file's own
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, nullptr};
+
+    explicit operator bool() const { return pixels != nullptr; }
+};
+
+// Largest image accepted: a declared size beyond these is refused before any
+// pixel memory is allocated, like any other image that fails to load.
+constexpr int maxImageSide = 16384;
+constexpr long long maxImageBytes = 256LL * 1024 * 1024;
+
+// Decodes the file, converting to desiredChannels (1..4), or keeping the file's
+// own channel count when it is 0. Rows are tightly packed, first row first
+// unless stbi_set_flip_vertically_on_load is on. Empty on failure.
+DecodedImage decodeImage(const char* fileName, int desiredChannels);

@@ -1,0 +1,101 @@
+// Shader.cpp
+// Reads, compiles and links a shader pair, reporting every failure on standard
+// output and carrying on, so that a broken shader never stops the program.
+#include "Shader.h"
+
+#include <glad/gl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "ConsolePause.h"
+
+Shader::Shader(const char* vertexPath, const char* fragmentPath) {
+    std::string vertexCode;
+    std::string fragmentCode;
+    std::ifstream vShaderFile;
+    std::ifstream fShaderFile;
+    vShaderFile.exceptions(std::ifstream::failbit | std::ifstream::badbit);
+    fShaderFile.exceptions(std::ifstream::failbit | std::ifstream::badbit);
+    try {
+        vShaderFile.open(vertexPath);
+        fShaderFile.open(fragmentPath);
+        std::stringstream vShaderStream;
+        std::stringstream fShaderStream;
+        vShaderStream << vShaderFile.rdbuf();
+        fShaderStream << fShaderFile.rdbuf();
+        vShaderFile.close();
+        fShaderFile.close();
+        vertexCode = vShaderStream.str();
+        fragmentCode = fShaderStream.str();
+    } catch (const std::ifstream::failure&) {
+        std::cout << "ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ" << std::endl;
+    }
+    const char* vShaderCode = vertexCode.c_str();
+    const char* fShaderCode = fragmentCode.c_str();
+
+    const unsigned int vertex = glCreateShader(GL_VERTEX_SHADER);
+    glShaderSource(vertex, 1, &vShaderCode, nullptr);
+    glCompileShader(vertex);
+    reportStatus(vertex, "VERTEX");
+
+    const unsigned int fragment = glCreateShader(GL_FRAGMENT_SHADER);
+    glShaderSource(fragment, 1, &fShaderCode, nullptr);
+    glCompileShader(fragment);
+    reportStatus(fragment, "FRAGMENT");
+
+    id = glCreateProgram();
+    glAttachShader(id, vertex);
+    glAttachShader(id, fragment);
+    glLinkProgram(id);
+    reportStatus(id, "PROGRAM");
+
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+}
+
+void Shader::use() const {
+    glUseProgram(id);
+}
+
+void Shader::setInt(const std::string& name, int value) const {
+    glUniform1i(glGetUniformLocation(id, name.c_str()), value);
+}
+
+void Shader::setMat4(const std::string& name, const glm::mat4& matrix) const {
+    const int location = glGetUniformLocation(id, name.c_str());
+    if (pauseOnMissingMatrix && location == -1) {
+        std::printf("not find setMatrix4fv\n");
+        waitForKeyPress();
+    }
+    glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0][0]);
+}
+
+void Shader::setVec3(const std::string& name, float x, float y, float z) const {
+    glUniform3f(glGetUniformLocation(id, name.c_str()), x, y, z);
+}
+
+void Shader::setVec3(const std::string& name, const glm::vec3& value) const {
+    glUniform3fv(glGetUniformLocation(id, name.c_str()), 1, &value[0]);
+}
+
+void Shader::reportStatus(unsigned int object, const std::string& type) {
+    int success = 0;
+    char infoLog[1024] = {};
+    const char* heading = nullptr;
+    if (type != "PROGRAM") {
+        glGetShaderiv(object, GL_COMPILE_STATUS, &success);
+        if (success) return;
+        glGetShaderInfoLog(object, 1024, nullptr, infoLog);
+        heading = "ERROR::SHADER_COMPILATION_ERROR of type: ";
+    } else {
+        glGetProgramiv(object, GL_LINK_STATUS, &success);
+        if (success) return;
+        glGetProgramInfoLog(object, 1024, nullptr, infoLog);
+        heading = "ERROR::PROGRAM_LINKING_ERROR of type: ";
+    }
+    std::cout << heading << type << "\n"
+              << infoLog << "\n -- --------------------------------------------------- -- " << std::endl;
+}

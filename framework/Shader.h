@@ -1,0 +1,27 @@
+// Shader.h
+// One linked GPU program built from a vertex and a fragment shader file, with
+// setters that look their uniform up by name on every call.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+class Shader {
+public:
+    Shader(const char* vertexPath, const char* fragmentPath);
+
+    void use() const;
+    void setInt(const std::string& name, int value) const;
+    void setMat4(const std::string& name, const glm::mat4& matrix) const;
+    void setVec3(const std::string& name, float x, float y, float z) const;
+    void setVec3(const std::string& name, const glm::vec3& value) const;
+
+    // Program-wide setting: when on, setMat4 reports a matrix name the program
+    // lacks and waits for a key press before uploading (boxview turns it on).
+    static inline bool pauseOnMissingMatrix = false;
+
+    unsigned int id = 0;
+
+private:
+    static void reportStatus(unsigned int object, const std::string& type);
+};

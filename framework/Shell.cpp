@@ -1,0 +1,90 @@
+// Shell.cpp
+#include "Shell.h"
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+
+#include <iostream>
+
+namespace {
+
+// What the callbacks reach through the window's user pointer.
+struct CallbackState {
+    Camera* camera;
+    CursorTracker cursor;
+};
+
+CallbackState& callbackState(GLFWwindow* window) {
+    return *static_cast<CallbackState*>(glfwGetWindowUserPointer(window));
+}
+
+void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
+    glViewport(0, 0, width, height);
+}
+
+void onCursorPos(GLFWwindow* window, double x, double y) {
+    CallbackState& state = callbackState(window);
+    state.cursor.onCursorPos(*state.camera, x, y);
+}
+
+void onScrollEvent(GLFWwindow* window, double offsetX, double offsetY) {
+    onScroll(*callbackState(window).camera, offsetX, offsetY);
+}
+
+}  // namespace
+
+int runShell(Camera& camera, const Scene& scene, const FrameDriver& driver) {
+    glfwInit();
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+
+    GLFWwindow* window = glfwCreateWindow(windowWidth, windowHeight, "Kelvara", nullptr, nullptr);
+    if (window == nullptr) {
+        std::cout << "Failed to create GLFW window" << std::endl;
+        glfwTerminate();
+        return -1;
+    }
+    glfwMakeContextCurrent(window);
+
+    CallbackState state{&camera, {}};
+    glfwSetWindowUserPointer(window, &state);
+    glfwSetFramebufferSizeCallback(window, onFramebufferSize);
+    glfwSetCursorPosCallback(window, onCursorPos);
+    glfwSetScrollCallback(window, onScrollEvent);
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+
+    if (!gladLoadGL(glfwGetProcAddress)) {
+        std::cout << "Failed to initialize GLAD" << std::endl;
+        return -1;
+    }
+    glEnable(GL_DEPTH_TEST);
+
+    if (scene.setUp) scene.setUp();
+
+    const auto timer = driver.timer ? driver.timer : [] { return glfwGetTime(); };
+    const KeyHeld held = driver.keyHeld ? driver.keyHeld
+                                        : KeyHeld([window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; });
+    const auto requestClose = [window] { glfwSetWindowShouldClose(window, GLFW_TRUE); };
+
+    FrameClock clock;
+    while (!glfwWindowShouldClose(window)) {
+        clock.tick(timer());
+
+        handleCameraKeys(held, camera, clock.frameDelta, requestClose);
+        if (scene.handleKeys) scene.handleKeys(held, clock.frameDelta);
+
+        glClearColor(0.2f, 0.3f, 0.3f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        if (scene.draw) scene.draw();
+        if (driver.afterDraw) driver.afterDraw(window);
+
+        glfwSwapBuffers(window);
+        glfwPollEvents();
+    }
+
+    if (scene.cleanUp) scene.cleanUp();
+    glfwTerminate();
+    return 0;
+}
