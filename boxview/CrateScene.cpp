@@ -149,3 +149,15 @@ void CrateScene::cleanUp() {
     glDeleteVertexArrays(1, &VAO);
     glDeleteBuffers(1, &VBO);
 }
+
+Camera makeCrateCamera() {
+    return Camera({0.0f, 0.0f, 3.0f}, {0.0f, 1.0f, 0.0f}, -90.0f, 0.0f, crateCameraSettings);
+}
+
+Scene crateSceneHooks(CrateScene& crates, const Camera& camera) {
+    Scene scene;
+    scene.setUp = [&crates] { crates.setUp(); };
+    scene.draw = [&crates, &camera] { crates.draw(camera); };
+    scene.cleanUp = [&crates] { crates.cleanUp(); };
+    return scene;
+}

@@ -7,6 +7,7 @@
 
 #include "Camera.h"
 #include "Shader.h"
+#include "Shell.h"
 
 class CrateScene {
 public:
@@ -24,3 +25,9 @@ private:
     unsigned int texture1 = 0;
     unsigned int texture2 = 0;
 };
+
+// boxview's camera as the program starts: at (0, 0, 3) looking along -z.
+Camera makeCrateCamera();
+
+// The shell hooks of boxview, as its entry function, the tools and the tests run them.
+Scene crateSceneHooks(CrateScene& crates, const Camera& camera);

@@ -1,16 +1,12 @@
 // main.cpp
 // boxview: ten textured crates seen through a fly camera.
 #include "CrateScene.h"
-#include "Shell.h"
 
-Camera camera({0.0f, 0.0f, 3.0f}, {0.0f, 1.0f, 0.0f}, -90.0f, 0.0f, crateCameraSettings);
+Camera camera = makeCrateCamera();
 
 int main() {
+    // A matrix the shader lacks is reported, and the program waits for a key.
     Shader::pauseOnMissingMatrix = true;
     CrateScene crates;
-    Scene scene;
-    scene.setUp = [&] { crates.setUp(); };
-    scene.draw = [&] { crates.draw(camera); };
-    scene.cleanUp = [&] { crates.cleanUp(); };
-    return runShell(camera, scene);
+    return runShell(camera, crateSceneHooks(crates, camera));
 }

@@ -1,0 +1,183 @@
+// AppRun.cpp
+#include "AppRun.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void sleepSeconds(double s) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(s));
+}
+
+std::string runCommand(const std::string& command) {
+    std::string result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result += buffer;
+    pclose(pipe);
+    return result;
+}
+
+int uniqueNumber() {
+    static int counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+std::string sourceDir() { return KELVARA_SOURCE_DIR; }
+std::string binaryDir() { return KELVARA_BINARY_DIR; }
+
+std::string scratchDir(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(KELVARA_BINARY_DIR) / "test-scratch" /
+                                      (name + "-" + std::to_string(getpid()) + "-" + std::to_string(uniqueNumber()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+XServer::XServer() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, STDIN_FILENO);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display = ":" + number;
+}
+
+XServer::~XServer() {
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+AppProcess::AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory)
+    : server(server) {
+    const std::string base = scratchDir("app");
+    outputPath = base + "/stdout.txt";
+    capturePath = base + "/capture.png";
+    pid = fork();
+    if (pid == 0) {
+        if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+        setenv("DISPLAY", server.name().c_str(), 1);
+        const int devNull = open("/dev/null", O_RDONLY);
+        dup2(devNull, STDIN_FILENO);
+        const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+
+AppProcess::~AppProcess() {
+    if (pid > 0 && exitCode == -1000) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+void AppProcess::xdotool(const std::string& arguments) {
+    runCommand("DISPLAY=" + server.name() + " xdotool " + arguments + " 2>/dev/null");
+}
+
+bool AppProcess::waitForWindow(double timeoutSeconds) {
+    const auto start = Clock::now();
+    while (secondsSince(start) < timeoutSeconds) {
+        std::istringstream ids(runCommand("DISPLAY=" + server.name() + " xdotool search --onlyvisible --pid " +
+                                          std::to_string(pid) + " --name Kelvara 2>/dev/null"));
+        if (ids >> windowId) {
+            xdotool("windowfocus --sync " + windowId);
+            return true;
+        }
+        sleepSeconds(0.1);
+    }
+    return false;
+}
+
+Image AppProcess::waitForStillPicture(double timeoutSeconds) {
+    const auto start = Clock::now();
+    Image previous = capture();
+    while (secondsSince(start) < timeoutSeconds) {
+        sleepSeconds(0.3);
+        Image current = capture();
+        if (!current.empty() && current.rgb == previous.rgb) return current;
+        previous = std::move(current);
+    }
+    return previous;
+}
+
+void AppProcess::keyDown(const std::string& key) { xdotool("keydown " + key); }
+void AppProcess::keyUp(const std::string& key) { xdotool("keyup " + key); }
+void AppProcess::key(const std::string& key) { xdotool("key " + key); }
+void AppProcess::moveMouseBy(int dx, int dy) {
+    xdotool("mousemove_relative -- " + std::to_string(dx) + " " + std::to_string(dy));
+}
+void AppProcess::scroll(bool forward, int clicks) {
+    xdotool("click --repeat " + std::to_string(clicks) + " " + (forward ? "4" : "5"));
+}
+void AppProcess::resizeWindow(int width, int height) {
+    xdotool("windowsize --sync " + windowId + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+Image AppProcess::capture() {
+    if (windowId.empty()) return {};
+    std::remove(capturePath.c_str());
+    runCommand("DISPLAY=" + server.name() + " import -window " + windowId + " " + capturePath + " 2>/dev/null");
+    return loadImage(capturePath);
+}
+
+int AppProcess::waitForExit(double timeoutSeconds) {
+    if (exitCode != -1000) return exitCode;
+    const auto start = Clock::now();
+    while (secondsSince(start) < timeoutSeconds) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return exitCode;
+        }
+        sleepSeconds(0.05);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    exitCode = -1001;
+    return -1000;
+}
+
+std::string AppProcess::output() const {
+    std::ifstream file(outputPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
