@@ -118,6 +118,9 @@ bool AppProcess::waitForWindow(double timeoutSeconds) {
         std::istringstream ids(runCommand("DISPLAY=" + server.name() + " xdotool search --onlyvisible --pid " +
                                           std::to_string(pid) + " --name Kelvara 2>/dev/null"));
         if (ids >> windowId) {
+            // With the pointer already at the window's centre, GLFW's capture of
+            // the cursor on focus does not move it, so the view does not jump.
+            xdotool("mousemove --window " + windowId + " 400 300");
             xdotool("windowfocus --sync " + windowId);
             return true;
         }

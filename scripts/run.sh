@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs a program from its working
+# directory: catwalk by default, or the one named (boxview, catwalk).
+# Without a display it runs the program on a private Xvfb, saves a screenshot
+# after a few seconds, closes the window with Esc and prints the exit code.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+program="${1:-catwalk}"
+case "$program" in
+  boxview|catwalk) ;;
+  *) echo "usage: $0 [catwalk|boxview]" >&2; exit 2 ;;
+esac
+
+install_missing_packages "${packages[@]}"
+configure_and_build "$build_dir"
+
+cd "$repo_root/$program"
+binary="$build_dir/$program/$program"
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$binary"
+fi
+
+shot="$build_dir/screenshots/$program.png"
+mkdir -p "$(dirname "$shot")"
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$display_file")"
+
+"$binary" </dev/null &
+program_pid=$!
+sleep "${KELVARA_SHOT_DELAY:-5}"
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --pid "$program_pid" --name Kelvara 2>/dev/null | head -n 1 || true)"
+  [ -n "$window" ] && break
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.2
+done
+if [ -n "$window" ]; then
+  import -window "$window" "$shot"
+  xdotool windowfocus --sync "$window" key Escape
+fi
+status=0
+wait "$program_pid" || status=$?
+echo "Screenshot: $shot"
+echo "$program exited with code $status"
+exit "$status"
