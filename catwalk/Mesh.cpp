@@ -1,1 +1,98 @@
-// placeholder, replaced by the real implementation
+// Mesh.cpp
+#include "Mesh.h"
+
+#include <glad/gl.h>
+
+#include <utility>
+
+namespace {
+
+struct AttributeLayout {
+    unsigned int location;
+    int size;            // floats
+    std::size_t offset;  // bytes into Vertex
+};
+constexpr AttributeLayout vertexAttributes[] = {
+    // location  size  offset
+    {0, 3, offsetof(Vertex, position)},
+    {1, 3, offsetof(Vertex, normal)},
+    {2, 2, offsetof(Vertex, texCoords)},
+    {3, 3, offsetof(Vertex, tangent)},
+    {4, 3, offsetof(Vertex, bitangent)},
+};
+
+// The first element's address, or null for an empty list (which has none).
+template <typename T>
+const T* firstOrNull(const std::vector<T>& list) {
+    return list.empty() ? nullptr : list.data();
+}
+
+// The running sampler numbers of one draw: a known kind gets its next number
+// appended, any other kind is used as the name unchanged.
+struct SamplerNumbering {
+    unsigned int nextDiffuse = 1;
+    unsigned int nextSpecular = 1;
+    unsigned int nextNormal = 1;
+    unsigned int nextHeight = 1;
+
+    std::string nameFor(const std::string& kind) {
+        if (kind == "texture_diffuse") return kind + std::to_string(nextDiffuse++);
+        if (kind == "texture_specular") return kind + std::to_string(nextSpecular++);
+        if (kind == "texture_normal") return kind + std::to_string(nextNormal++);
+        if (kind == "texture_height") return kind + std::to_string(nextHeight++);
+        return kind;
+    }
+};
+
+}  // namespace
+
+std::vector<unsigned int> wholeTriangles(const std::vector<unsigned int>& indices, std::size_t vertexCount) {
+    std::vector<unsigned int> kept;
+    kept.reserve(indices.size() - indices.size() % 3);
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        if (indices[i] < vertexCount && indices[i + 1] < vertexCount && indices[i + 2] < vertexCount) {
+            kept.insert(kept.end(), indices.begin() + i, indices.begin() + i + 3);
+        }
+    }
+    return kept;
+}
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures)
+    : vertices(std::move(vertices)), textures(std::move(textures)) {
+    // An index past the vertex list would make the GPU read outside the buffer.
+    this->indices = wholeTriangles(indices, this->vertices.size());
+    uploadBuffers();
+}
+
+void Mesh::uploadBuffers() {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &elementBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), firstOrNull(vertices),
+                 GL_STATIC_DRAW);
+    // Bound while the vertex array is, so the vertex array records it.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned int)),
+                 firstOrNull(indices), GL_STATIC_DRAW);
+    for (const AttributeLayout& attribute : vertexAttributes) {
+        glEnableVertexAttribArray(attribute.location);
+        glVertexAttribPointer(attribute.location, attribute.size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(attribute.offset));
+    }
+    glBindVertexArray(0);
+}
+
+void Mesh::draw(const Shader& shader) const {
+    SamplerNumbering numbering;
+    for (std::size_t unit = 0; unit < textures.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        shader.setInt(numbering.nameFor(textures[unit].kind), static_cast<int>(unit));
+        glBindTexture(GL_TEXTURE_2D, textures[unit].glName);
+    }
+    glBindVertexArray(vertexArray);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}

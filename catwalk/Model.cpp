@@ -1,1 +1,119 @@
-// placeholder, replaced by the real implementation
+// Model.cpp
+#include "Model.h"
+
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <assimp/Importer.hpp>
+#include <iostream>
+
+namespace {
+
+constexpr unsigned int importFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
+
+struct MaterialTextureKind {
+    aiTextureType type;
+    const char* kind;  // the sampler kind the mesh binds it as
+};
+constexpr MaterialTextureKind materialTextureKinds[] = {
+    // assimp texture type    sampler kind
+    {aiTextureType_DIFFUSE, "texture_diffuse"},
+    {aiTextureType_SPECULAR, "texture_specular"},
+    {aiTextureType_HEIGHT, "texture_normal"},
+    {aiTextureType_AMBIENT, "texture_height"},
+};
+
+glm::vec3 toVec3(const aiVector3D& v) {
+    return {v.x, v.y, v.z};
+}
+
+// The folder part of a path; "." for a bare file name, so that its images are
+// looked for beside it rather than at the file system's root.
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+}  // namespace
+
+Model::Model(const std::string& path) {
+    importFile(path);
+}
+
+void Model::draw(const Shader& shader) const {
+    for (const Mesh& mesh : meshes) mesh.draw(shader);
+}
+
+void Model::importFile(const std::string& path) {
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path.c_str(), importFlags);
+    if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || scene->mRootNode == nullptr) {
+        std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;
+        return;
+    }
+    directory = directoryOf(path);
+    walkNode(scene->mRootNode, scene);
+}
+
+void Model::walkNode(const aiNode* node, const aiScene* scene) {
+    for (unsigned int i = 0; i < node->mNumMeshes; ++i) {
+        const unsigned int meshIndex = node->mMeshes[i];
+        if (meshIndex < scene->mNumMeshes) meshes.push_back(convertMesh(scene->mMeshes[meshIndex], scene));
+    }
+    for (unsigned int i = 0; i < node->mNumChildren; ++i) walkNode(node->mChildren[i], scene);
+}
+
+Mesh Model::convertMesh(const aiMesh* mesh, const aiScene* scene) {
+    std::vector<Vertex> vertices(mesh->mNumVertices);
+    const aiVector3D* texCoords = mesh->mTextureCoords[0];
+    for (unsigned int i = 0; i < mesh->mNumVertices; ++i) {
+        Vertex& vertex = vertices[i];
+        vertex.position = toVec3(mesh->mVertices[i]);
+        if (mesh->mNormals != nullptr) vertex.normal = toVec3(mesh->mNormals[i]);
+        if (texCoords != nullptr) vertex.texCoords = {texCoords[i].x, texCoords[i].y};
+        if (mesh->mTangents != nullptr) vertex.tangent = toVec3(mesh->mTangents[i]);
+        if (mesh->mBitangents != nullptr) vertex.bitangent = toVec3(mesh->mBitangents[i]);
+    }
+
+    // Triangulation leaves points and lines as they are; their indices would
+    // shift every later triangle, so only triangles are kept.
+    std::vector<unsigned int> indices;
+    indices.reserve(3 * static_cast<std::size_t>(mesh->mNumFaces));
+    for (unsigned int f = 0; f < mesh->mNumFaces; ++f) {
+        const aiFace& face = mesh->mFaces[f];
+        if (face.mNumIndices == 3) indices.insert(indices.end(), face.mIndices, face.mIndices + 3);
+    }
+
+    std::vector<Texture> textures;
+    if (mesh->mMaterialIndex < scene->mNumMaterials) {
+        const aiMaterial* material = scene->mMaterials[mesh->mMaterialIndex];
+        for (const MaterialTextureKind& entry : materialTextureKinds) {
+            const std::vector<Texture> found = collectTextures(material, entry.type, entry.kind);
+            textures.insert(textures.end(), found.begin(), found.end());
+        }
+    }
+    return Mesh(std::move(vertices), std::move(indices), std::move(textures));
+}
+
+std::vector<Texture> Model::collectTextures(const aiMaterial* material, aiTextureType type, const std::string& kind) {
+    std::vector<Texture> result;
+    const unsigned int count = aiGetMaterialTextureCount(material, type);
+    for (unsigned int i = 0; i < count; ++i) {
+        aiString path;
+        aiGetMaterialTexture(material, type, i, &path, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const std::string pathText = path.C_Str();
+        bool cached = false;
+        for (const Texture& texture : loadedTextures) {
+            if (texture.path == pathText) {
+                result.push_back(texture);
+                cached = true;
+                break;
+            }
+        }
+        if (cached) continue;
+        const Texture texture{loadTextureImage(pathText.c_str(), directory), kind, pathText};
+        result.push_back(texture);
+        loadedTextures.push_back(texture);
+    }
+    return result;
+}

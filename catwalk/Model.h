@@ -1,0 +1,37 @@
+// Model.h
+// One model file imported through assimp into meshes, with the images its
+// materials name loaded into GL textures once per model.
+#pragma once
+
+#include <assimp/material.h>
+
+#include <string>
+#include <vector>
+
+#include "Mesh.h"
+#include "Shader.h"
+#include "TextureImage.h"
+
+struct aiMesh;
+struct aiNode;
+struct aiScene;
+
+class Model {
+public:
+    // Imports the file at once; a failure is reported on standard output and
+    // leaves the model empty. Needs a current GL context.
+    explicit Model(const std::string& path);
+
+    // Draws every mesh in order with the caller's program current.
+    void draw(const Shader& shader) const;
+
+    std::vector<Texture> loadedTextures;  // every texture created, in order: the image cache
+    std::vector<Mesh> meshes;             // in depth-first pre-order of the node tree
+    std::string directory;                // the model file's folder, without the last '/'
+
+private:
+    void importFile(const std::string& path);
+    void walkNode(const aiNode* node, const aiScene* scene);
+    Mesh convertMesh(const aiMesh* mesh, const aiScene* scene);
+    std::vector<Texture> collectTextures(const aiMaterial* material, aiTextureType type, const std::string& kind);
+};

@@ -1,0 +1,11 @@
+// TextureImage.h
+// Loading one material image into a new GL texture.
+#pragma once
+
+#include <string>
+
+// Decodes directory + '/' + fileName with the file's own channel count into a
+// new mipmapped, repeating GL_TEXTURE_2D and returns its name. When the image
+// cannot be loaded it says so on standard output, naming fileName, and the
+// name is returned without an image.
+unsigned int loadTextureImage(const char* fileName, const std::string& directory);
