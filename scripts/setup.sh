@@ -11,7 +11,7 @@ packages=(
   libglfw3-dev libglm-dev libstb-dev libassimp-dev python3-glad
   libgl-dev libgl1-mesa-dri libglx-mesa0
   libgtest-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick valgrind
 )
 
 install_missing_packages() {

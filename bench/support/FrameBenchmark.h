@@ -1,0 +1,28 @@
+// FrameBenchmark.h
+// Runs a program's scene through the real shell for a fixed number of frames
+// at a fixed clock with no keys held, and reports how long each frame took.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Shell.h"
+
+struct FrameFigures {
+    std::vector<double> frameSeconds;  // steady frames, swap to swap
+    double startToFirstFrameSeconds = 0;  // from the start of the run to the first presented frame
+};
+
+// Under callgrind (started with --instr-atstart=no), only the steady frames are
+// counted and dumped under the given name.
+FrameFigures measureFrames(const std::string& name, Camera& camera, const Scene& scene, int warmUpFrames,
+                           int steadyFrames);
+
+// A scene that draws nothing: the shell's clear and swap only.
+Scene emptyScene();
+
+double median(std::vector<double> values);
+double percentile(std::vector<double> values, double fraction);
+
+void printFrameFigures(const std::string& name, const FrameFigures& figures);
+void printRatio(const std::string& label, double numerator, double denominator);
