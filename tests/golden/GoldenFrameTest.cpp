@@ -1,0 +1,55 @@
+// GoldenFrameTest.cpp
+// The capture tool's frames of both programs, at a fixed clock and scripted
+// keys, against committed reference pictures. A differing frame leaves a diff
+// picture (differing pixels in red) beside the captured one.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "AppRun.h"
+
+namespace {
+
+struct GoldenCase {
+    const char* timeline;  // under tools/capture/timelines/
+    const char* frame;     // the saved frame's file name
+};
+
+// Another rasteriser may differ by a few levels on edges.
+constexpr int channelTolerance = 3;
+constexpr long differingPixelBudget = 800 * 600 / 500;
+
+class GoldenFrame : public ::testing::TestWithParam<GoldenCase> {};
+
+}  // namespace
+
+TEST_P(GoldenFrame, MatchesTheReference) {
+    const GoldenCase& c = GetParam();
+    const std::string out = scratchDir(std::string("golden-") + c.timeline);
+    const std::string command = binaryDir() + "/tools/capture/capture " + sourceDir() + "/tools/capture/timelines/" +
+                                c.timeline + ".tl " + out + " " + sourceDir();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const Image captured = loadImage(out + "/" + c.frame);
+    const Image reference = loadImage(sourceDir() + "/tests/golden/references/" + c.frame);
+    ASSERT_FALSE(captured.empty()) << "no frame " << c.frame << " in " << out;
+    ASSERT_FALSE(reference.empty()) << "no reference " << c.frame;
+    const std::string diffPath = out + "/diff-" + c.frame;
+    const ImageDifference difference = compareImages(captured, reference, channelTolerance, diffPath);
+    EXPECT_LE(difference.differingPixels, differingPixelBudget)
+        << "largest channel difference " << difference.largestChannelDifference << "; see " << diffPath;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, GoldenFrame,
+                         ::testing::Values(GoldenCase{"cat-first", "cat-first-0000.png"},
+                                           GoldenCase{"cat-mid-gait", "cat-mid-gait-0047.png"},
+                                           GoldenCase{"crates-first", "crates-first-0000.png"},
+                                           GoldenCase{"crates-turn-zoom", "crates-turn-zoom-0000.png"}),
+                         [](const auto& info) {
+                             std::string name = info.param.timeline;
+                             for (char& ch : name) {
+                                 if (ch == '-') ch = '_';
+                             }
+                             return name;
+                         });
