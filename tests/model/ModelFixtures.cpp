@@ -3,6 +3,7 @@
 
 #include <stb_image_write.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "AppRun.h"
@@ -43,6 +44,7 @@ void ModelFilesTest::SetUp() {
 
 std::string ModelFilesTest::write(const std::string& name, const std::string& content) const {
     const std::string path = dir + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
@@ -50,6 +52,7 @@ std::string ModelFilesTest::write(const std::string& name, const std::string& co
 std::string ModelFilesTest::writePng(const std::string& name, int width, int height, int channels,
                                      const std::vector<unsigned char>& pixels) const {
     const std::string path = dir + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     EXPECT_NE(stbi_write_png(path.c_str(), width, height, channels, pixels.data(), width * channels), 0) << path;
     return path;
 }

@@ -1,0 +1,434 @@
+// ModelTest.cpp
+// Model files of our own imported for real through assimp, their meshes and
+// textures read back from GL.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "AppRun.h"
+#include "Model.h"
+#include "ModelFixtures.h"
+
+namespace {
+
+struct Imported {
+    Model model;
+    std::string output;  // what the import wrote to standard output
+};
+
+Imported importModel(const std::string& path) {
+    testing::internal::CaptureStdout();
+    Model model(path);
+    return {model, testing::internal::GetCapturedStdout()};
+}
+
+// One object per material, each a triangle with texture coordinates and a normal.
+std::string objWithMaterials(const std::string& mtllib, const std::vector<std::string>& materials) {
+    std::string obj = "mtllib " + mtllib + "\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\n";
+    for (size_t i = 0; i < materials.size(); ++i) {
+        obj += "o part" + std::to_string(i) + "\nusemtl " + materials[i] + "\nf 1/1/1 2/2/1 3/3/1\n";
+    }
+    return obj;
+}
+
+size_t lineCount(const std::string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The current directory for one test, restored afterwards.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& path) : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(path);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(previous); }
+
+private:
+    std::filesystem::path previous;
+};
+
+using ModelTest = ModelFilesTest;
+
+}  // namespace
+
+struct FailedImportCase {
+    const char* name;
+    const char* fileName;
+    const char* content;  // null: no file at all
+};
+void PrintTo(const FailedImportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailedImportTest : public ModelFilesTest, public testing::WithParamInterface<FailedImportCase> {};
+
+TEST_P(FailedImportTest, OneAssimpLineAndAnEmptyModelWhoseDrawTouchesNothing) {
+    const FailedImportCase& c = GetParam();
+    const std::string path = dir + "/" + c.fileName;
+    if (c.content != nullptr) write(c.fileName, c.content);
+    const Imported imported = importModel(path);
+    EXPECT_EQ(imported.output.rfind("ERROR::ASSIMP:: ", 0), 0u) << imported.output;
+    EXPECT_GT(imported.output.size(), std::string("ERROR::ASSIMP:: \n").size()) << "the importer's text follows";
+    EXPECT_EQ(lineCount(imported.output), 1u) << imported.output;
+    EXPECT_EQ(imported.output.back(), '\n');
+    EXPECT_TRUE(imported.model.meshes.empty());
+    EXPECT_TRUE(imported.model.loadedTextures.empty());
+    EXPECT_EQ(imported.model.directory, "");
+
+    // A draw of no meshes makes no GL call: the active unit and the bound
+    // vertex array, which any mesh draw would reset, stay as they were.
+    const Shader& shader = samplerShader();
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glActiveTexture(GL_TEXTURE3);
+    EXPECT_EQ(primitivesDrawnBy([&] { imported.model.draw(shader); }), 0u);
+    GLint active = 0, boundArray = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &boundArray);
+    EXPECT_EQ(active, GL_TEXTURE3);
+    EXPECT_EQ(static_cast<GLuint>(boundArray), vertexArray);
+    for (const std::string& name : samplerNames) EXPECT_EQ(samplerValue(name), untouchedSampler) << name;
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailedImportTest,
+    testing::Values(FailedImportCase{"Missing", "missing.obj", nullptr},
+                    FailedImportCase{"Empty", "empty.obj", ""},
+                    FailedImportCase{"TruncatedGltf", "cut.gltf", R"({"asset":{"version":"2.0"},"scenes":[{"nod)"},
+                    FailedImportCase{"UnknownFormat", "noise.xyz", "\x01\x02\x03\x04 no reader knows this\xff\xfe"},
+                    FailedImportCase{"Folder", ".", nullptr}),
+    [](const testing::TestParamInfo<FailedImportCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ModelTest, DirectoryIsThePathUpToItsLastSlashAndImagesAreReadFromIt) {
+    std::filesystem::create_directories(dir + "/model/cat");
+    std::filesystem::create_directories(dir + "/catwalk");
+    write("model/cat/part.obj", objWithMaterials("part.mtl", {"fur"}));
+    write("model/cat/part.mtl", "newmtl fur\nmap_Kd fur.png\n");
+    writeSolidPng("model/cat/fur.png", 9, 8, 7);
+
+    struct Case {
+        const char* workingDirectory;  // under the test's folder
+        const char* path;
+        const char* directory;
+    };
+    constexpr Case cases[] = {
+        // working dir   path opened                  directory
+        {"catwalk", "../model/cat/part.obj", "../model/cat"},
+        {"model", "./cat/part.obj", "./cat"},
+        {"model/cat", "part.obj", "."},  // no '/': the images lie beside the file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const WorkingDirectory here(dir + "/" + c.workingDirectory);
+        const Imported imported = importModel(c.path);
+        EXPECT_EQ(imported.output, "");
+        EXPECT_EQ(imported.model.directory, c.directory);
+        ASSERT_EQ(imported.model.loadedTextures.size(), 1u);
+        EXPECT_EQ(textureImage(imported.model.loadedTextures[0].glName, GL_RGB, 3),
+                  (std::vector<unsigned char>{9, 8, 7, 9, 8, 7, 9, 8, 7, 9, 8, 7}));
+    }
+}
+
+// The file's root node holds mesh A, its two children B and C, while the
+// scene's mesh list holds them as B, C, A; OBJ cannot express this (its
+// objects and groups all become children of an empty root, in file order).
+TEST_F(ModelTest, MeshesFollowTheNodeTreeDepthFirstNotTheSceneList) {
+    const Imported imported = importModel(sourceDir() + "/tests/model/fixtures/walk-order.gltf");
+    EXPECT_EQ(imported.output, "");
+    ASSERT_EQ(imported.model.meshes.size(), 3u);
+    // Mesh A lies at x = 1, B at x = 2, C at x = 3.
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(imported.model.meshes[i].vertices[0].position.x, static_cast<float>(i + 1)) << "mesh " << i;
+    }
+}
+
+TEST_F(ModelTest, ObjectsAndGroupsOfALargeFileBecomeMeshesInFileOrder) {
+    std::string obj = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    constexpr int objects = 20, groupsPerObject = 3;
+    for (int o = 0; o < objects; ++o) {
+        obj += "o object" + std::to_string(o) + "\n";
+        for (int g = 0; g < groupsPerObject; ++g) {
+            const int n = o * groupsPerObject + g;
+            obj += "g group" + std::to_string(n) + "\n";
+            obj += "v " + std::to_string(n) + " 5 0\nf 1 2 " + std::to_string(4 + n) + "\n";
+        }
+        obj += "g empty" + std::to_string(o) + "\n";  // a group without faces makes no mesh
+    }
+    const Imported imported = importModel(write("many.obj", obj));
+    EXPECT_EQ(imported.output, "");
+    ASSERT_EQ(imported.model.meshes.size(), static_cast<size_t>(objects * groupsPerObject));
+    for (size_t n = 0; n < imported.model.meshes.size(); ++n) {
+        EXPECT_EQ(imported.model.meshes[n].vertices.at(2).position, glm::vec3(n, 5, 0)) << "mesh " << n;
+    }
+}
+
+TEST_F(ModelTest, AnImageNamedByTwoMeshesIsLoadedOnceAndBoundToBoth) {
+    write("shared.mtl", "newmtl a\nmap_Kd shared.png\nnewmtl b\nmap_Kd shared.png\n");
+    writeSolidPng("shared.png", 10, 20, 30);
+    const Imported imported = importModel(write("shared.obj", objWithMaterials("shared.mtl", {"a", "b"})));
+    EXPECT_EQ(imported.output, "");
+    ASSERT_EQ(imported.model.loadedTextures.size(), 1u);
+    ASSERT_EQ(imported.model.meshes.size(), 2u);
+    const Shader& shader = samplerShader();
+    for (const Mesh& mesh : imported.model.meshes) {
+        ASSERT_EQ(mesh.textures.size(), 1u);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        mesh.draw(shader);
+        EXPECT_EQ(textureOnUnit(0), imported.model.loadedTextures[0].glName);
+        EXPECT_EQ(samplerValue("texture_diffuse1"), 0);
+    }
+}
+
+TEST_F(ModelTest, ACachedImageIsReusedWholeKindIncluded) {
+    write("kinds.mtl", "newmtl a\nmap_Kd both.png\nnewmtl b\nmap_Ks both.png\n");
+    writeSolidPng("both.png", 1, 1, 1);
+    const Imported imported = importModel(write("kinds.obj", objWithMaterials("kinds.mtl", {"a", "b"})));
+    ASSERT_EQ(imported.model.meshes.size(), 2u);
+    const Mesh& second = imported.model.meshes[1];
+    ASSERT_EQ(second.textures.size(), 1u);
+    EXPECT_EQ(second.textures[0].kind, "texture_diffuse");
+    EXPECT_EQ(second.textures[0].glName, imported.model.meshes[0].textures[0].glName);
+    second.draw(samplerShader());
+    EXPECT_EQ(samplerValue("texture_diffuse1"), 0);
+    EXPECT_EQ(samplerValue("texture_specular1"), untouchedSampler);
+}
+
+TEST_F(ModelTest, TheSameFileInTwoModelsIsImportedTwiceWithSeparateGlObjects) {
+    write("twice.mtl", "newmtl a\nmap_Kd twice.png\n");
+    writeSolidPng("twice.png", 4, 5, 6);
+    const std::string path = write("twice.obj", objWithMaterials("twice.mtl", {"a"}));
+    const Imported first = importModel(path);
+    const Imported second = importModel(path);
+    ASSERT_EQ(first.model.meshes.size(), 1u);
+    ASSERT_EQ(second.model.meshes.size(), 1u);
+    const Mesh& a = first.model.meshes[0];
+    const Mesh& b = second.model.meshes[0];
+    EXPECT_NE(a.vertexArray, b.vertexArray);
+    EXPECT_NE(a.vertexBuffer, b.vertexBuffer);
+    EXPECT_NE(a.elementBuffer, b.elementBuffer);
+    EXPECT_NE(a.textures.at(0).glName, b.textures.at(0).glName);
+    EXPECT_EQ(textureImage(b.textures[0].glName, GL_RGB, 3), textureImage(a.textures[0].glName, GL_RGB, 3));
+}
+
+TEST_F(ModelTest, VertexDataTheFileLacksIsZeroAndWhatItHasIsUploaded) {
+    const std::string obj =
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0.25 0.75\nvt 1 0\nvt 0 1\nvn 0 0 1\n"
+        "o bare\nf 1 2 3\n"
+        "o full\nf 1/1/1 2/2/1 3/3/1\n";
+    const Imported imported = importModel(write("attributes.obj", obj));
+    ASSERT_EQ(imported.model.meshes.size(), 2u);
+    const auto uploaded = [](const Mesh& mesh) { return bufferAs<Vertex>(GL_ARRAY_BUFFER, mesh.vertexBuffer); };
+
+    const std::vector<Vertex> bare = uploaded(imported.model.meshes[0]);
+    ASSERT_EQ(bare.size(), 3u);
+    for (const Vertex& vertex : bare) {
+        EXPECT_EQ(vertex.normal, glm::vec3(0));
+        EXPECT_EQ(vertex.texCoords, glm::vec2(0));
+        EXPECT_EQ(vertex.tangent, glm::vec3(0));
+        EXPECT_EQ(vertex.bitangent, glm::vec3(0));
+    }
+    EXPECT_EQ(bare[1].position, glm::vec3(1, 0, 0));
+
+    const std::vector<Vertex> full = uploaded(imported.model.meshes[1]);
+    ASSERT_EQ(full.size(), 3u);
+    EXPECT_EQ(full[0].normal, glm::vec3(0, 0, 1));
+    EXPECT_EQ(full[0].texCoords, glm::vec2(0.25f, 0.25f)) << "v is flipped by the importer";
+    EXPECT_NE(full[0].tangent, glm::vec3(0)) << "tangents computed from the coordinates";
+    EXPECT_NE(full[0].bitangent, glm::vec3(0));
+}
+
+TEST_F(ModelTest, PointsAndLinesLeaveTheTriangleListIntact) {
+    const std::string obj =
+        "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+        "f 1 2 3\np 1\nl 1 2\nf 1 2 3 4\nf 2 3 4\n";
+    const Imported imported = importModel(write("mixed.obj", obj));
+    ASSERT_EQ(imported.model.meshes.size(), 1u);
+    const Mesh& mesh = imported.model.meshes[0];
+    std::vector<glm::vec3> corners;
+    glBindVertexArray(mesh.vertexArray);
+    for (unsigned int index : bufferAs<unsigned int>(GL_ELEMENT_ARRAY_BUFFER, mesh.elementBuffer)) {
+        corners.push_back(mesh.vertices.at(index).position);
+    }
+    glBindVertexArray(0);
+    const glm::vec3 v1{0, 0, 0}, v2{1, 0, 0}, v3{1, 1, 0}, v4{0, 1, 0};
+    EXPECT_EQ(corners, (std::vector<glm::vec3>{v1, v2, v3, v1, v2, v3, v1, v3, v4, v2, v3, v4}));
+}
+
+struct TolerableFileCase {
+    const char* name;
+    const char* obj;
+    size_t meshes;
+    size_t triangles;  // over all meshes
+};
+void PrintTo(const TolerableFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TolerableFileTest : public ModelFilesTest, public testing::WithParamInterface<TolerableFileCase> {};
+
+TEST_P(TolerableFileTest, KeepsWhatTheFileHoldsSilentlyAndDraws) {
+    const TolerableFileCase& c = GetParam();
+    const Imported imported = importModel(write("tolerable.obj", c.obj));
+    EXPECT_EQ(imported.output, "");
+    EXPECT_EQ(imported.model.meshes.size(), c.meshes);
+    size_t triangles = 0;
+    for (const Mesh& mesh : imported.model.meshes) triangles += mesh.indices.size() / 3;
+    EXPECT_EQ(triangles, c.triangles);
+    EXPECT_EQ(primitivesDrawnBy([&] { imported.model.draw(samplerShader()); }), c.triangles);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TolerableFileTest,
+    testing::Values(
+        TolerableFileCase{"TruncatedMidLine", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nv 1 1", 1, 1},
+        TolerableFileCase{"TruncatedFace", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2", 1, 1},
+        TolerableFileCase{"OnlyPointsAndLines", "v 0 0 0\nv 1 0 0\np 1\np 2\nl 1 2\n", 1, 0},
+        TolerableFileCase{"VerticesWithoutFaces", "o lonely\nv 5 5 5\nv 6 6 6\nv 7 7 7\n", 0, 0},
+        TolerableFileCase{"TextThatIsNoObj", "this is not\na model file at all\n\x01\x02\x03\n", 0, 0},
+        TolerableFileCase{"MaterialLibraryMissing",
+                          "mtllib nowhere.mtl\nusemtl gone\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", 1, 1}),
+    [](const testing::TestParamInfo<TolerableFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ModelTest, MaterialTexturesComeInKindOrderWithTheirSamplers) {
+    // Lines in the reverse of the kind order; a "norm" map is not one the loader takes.
+    write("all.mtl", "newmtl a\nmap_Ka ambient.png\nmap_bump bump.png\nnorm normal.png\nmap_Ks specular.png\nmap_Kd diffuse.png\n");
+    for (const char* image : {"ambient.png", "bump.png", "normal.png", "specular.png", "diffuse.png"}) {
+        writeSolidPng(image, 1, 2, 3);
+    }
+    const Imported imported = importModel(write("all.obj", objWithMaterials("all.mtl", {"a"})));
+    EXPECT_EQ(imported.output, "");
+    ASSERT_EQ(imported.model.meshes.size(), 1u);
+    const Mesh& mesh = imported.model.meshes[0];
+    struct Expected {
+        const char* kind;
+        const char* path;
+        const char* sampler;
+    };
+    constexpr Expected expected[] = {
+        // kind              path            sampler set to the unit
+        {"texture_diffuse", "diffuse.png", "texture_diffuse1"},
+        {"texture_specular", "specular.png", "texture_specular1"},
+        {"texture_normal", "bump.png", "texture_normal1"},
+        {"texture_height", "ambient.png", "texture_height1"},
+    };
+    ASSERT_EQ(mesh.textures.size(), std::size(expected));
+    mesh.draw(samplerShader());
+    for (size_t unit = 0; unit < std::size(expected); ++unit) {
+        SCOPED_TRACE(expected[unit].kind);
+        EXPECT_EQ(mesh.textures[unit].kind, expected[unit].kind);
+        EXPECT_EQ(mesh.textures[unit].path, expected[unit].path);
+        EXPECT_EQ(samplerValue(expected[unit].sampler), static_cast<int>(unit));
+        EXPECT_EQ(textureOnUnit(static_cast<int>(unit)), mesh.textures[unit].glName);
+    }
+    EXPECT_EQ(imported.model.loadedTextures.size(), 4u);
+}
+
+struct MaterialImageCase {
+    const char* name;
+    const char* mapPath;      // as the material names it
+    const char* imageFile;    // file written beside the model, or null
+    const char* content;      // "png" for a real image, else the bytes written
+    bool loads;
+};
+void PrintTo(const MaterialImageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MaterialImageTest : public ModelFilesTest, public testing::WithParamInterface<MaterialImageCase> {};
+
+// Two materials name the same image: one attempt, one message at most, and the
+// name bound at every draw of both meshes whether or not the image loaded.
+TEST_P(MaterialImageTest, OneAttemptPerPathAndTheNameBoundAtEveryDraw) {
+    const MaterialImageCase& c = GetParam();
+    if (c.imageFile != nullptr) {
+        if (std::string(c.content) == "png") {
+            writeSolidPng(c.imageFile, 50, 60, 70);
+        } else {
+            write(c.imageFile, c.content);
+        }
+    }
+    write("images.mtl", std::string("newmtl a\nmap_Kd ") + c.mapPath + "\nnewmtl b\nmap_Ks " + c.mapPath + "\n");
+    const Imported imported = importModel(write("images.obj", objWithMaterials("images.mtl", {"a", "b"})));
+    EXPECT_EQ(imported.output, c.loads ? "" : std::string("Texture failed to load at path: ") + c.mapPath + "\n");
+    ASSERT_EQ(imported.model.loadedTextures.size(), 1u);
+    const Texture& texture = imported.model.loadedTextures[0];
+    EXPECT_EQ(texture.path, c.mapPath);
+    EXPECT_EQ(textureLevelParameter(texture.glName, 0, GL_TEXTURE_WIDTH), c.loads ? 2 : 0);
+    const Shader& shader = samplerShader();
+    for (int draw = 0; draw < 2; ++draw) {
+        for (const Mesh& mesh : imported.model.meshes) {
+            glBindTexture(GL_TEXTURE_2D, 0);
+            mesh.draw(shader);
+            EXPECT_EQ(textureOnUnit(0), texture.glName);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, MaterialImageTest,
+    testing::Values(MaterialImageCase{"Plain", "plain.png", "plain.png", "png", true},
+                    MaterialImageCase{"WithSpaces", "with two spaces.png", "with two spaces.png", "png", true},
+                    MaterialImageCase{"InSubfolder", "sub/deep.png", "sub/deep.png", "png", true},
+                    // No separator translation: a backslash is part of the file name.
+                    MaterialImageCase{"BackslashAsNamed", "sub\\back.png", "sub\\back.png", "png", true},
+                    MaterialImageCase{"BackslashNotASeparator", "sub\\deep.png", "sub/deep.png", "png", false},
+                    MaterialImageCase{"Missing", "missing.png", nullptr, nullptr, false},
+                    MaterialImageCase{"Empty", "empty.png", "empty.png", "", false},
+                    MaterialImageCase{"Corrupt", "corrupt.png", "corrupt.png", "\x89PNG\r\n\x1a\n\x00\x00 broken", false},
+                    MaterialImageCase{"NotAnImage", "notes.png", "notes.png", "just some text\n", false}),
+    [](const testing::TestParamInfo<MaterialImageCase>& info) { return std::string(info.param.name); });
+
+// The whole chain drawn: a quad whose texture has two red rows above two blue
+// ones shows red at the top, as the image looks.
+TEST_F(ModelTest, ATexturedQuadDrawsTheImageUprightThroughTheMaterial) {
+    writePng("rows.png", 1, 4, 3, {255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255});
+    write("quad.mtl", "newmtl rows\nmap_Kd rows.png\n");
+    const std::string obj =
+        "mtllib quad.mtl\nv -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+        "usemtl rows\nf 1/1 2/2 3/3 4/4\n";
+    const Imported imported = importModel(write("quad.obj", obj));
+    ASSERT_EQ(imported.model.meshes.size(), 1u);
+
+    const std::string vs = write("quad.vs", R"(#version 330 core
+layout (location = 0) in vec3 aPos;
+layout (location = 2) in vec2 aTexCoords;
+out vec2 TexCoords;
+void main() { TexCoords = aTexCoords; gl_Position = vec4(aPos, 1.0); }
+)");
+    const std::string fs = write("quad.fs", R"(#version 330 core
+in vec2 TexCoords;
+out vec4 FragColor;
+uniform sampler2D texture_diffuse1;
+void main() { FragColor = texture(texture_diffuse1, TexCoords); }
+)");
+    const Shader shader(vs.c_str(), fs.c_str());
+    GLuint framebuffer = 0, colour = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenTextures(1, &colour);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glViewport(0, 0, 8, 8);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    shader.use();
+    imported.model.draw(shader);
+    unsigned char top[4] = {}, bottom[4] = {};
+    // GL rows count from the bottom; these two sample between texels of one colour only.
+    glReadPixels(4, 6, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, top);
+    glReadPixels(4, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bottom);
+    EXPECT_EQ(std::vector<int>(top, top + 3), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(std::vector<int>(bottom, bottom + 3), (std::vector<int>{0, 0, 255}));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &colour);
+}
