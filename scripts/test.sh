@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite, on a
+# Installs what is missing, builds, and runs the whole test suite twice: in
+# the normal build, and in the checked build (AddressSanitizer,
+# UndefinedBehaviorSanitizer, a GL error check after every GL call). Starts a
 # private Xvfb when there is no display.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
+checked_dir="${KELVARA_CHECKED_BUILD_DIR:-$repo_root/build-checked}"
+
 install_missing_packages "${packages[@]}"
 configure_and_build "$build_dir"
+configure_and_build "$checked_dir" -DKELVARA_CHECKED=ON -DKELVARA_BUILD_BENCHMARKS=OFF
 
-run_ctest() {
+run_suites() {
   ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 300
+  # Leaks in our code fail the run; the suppressions name only GL driver and X libraries.
+  LSAN_OPTIONS="suppressions=$3/tests/lsan.supp:print_suppressions=0" \
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+  UBSAN_OPTIONS="print_stacktrace=1" \
+    ctest --test-dir "$2" --output-on-failure -j "$(nproc)" --timeout 600
 }
 if [ -n "${DISPLAY:-}" ]; then
-  run_ctest "$build_dir"
+  run_suites "$build_dir" "$checked_dir" "$repo_root"
 else
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f run_ctest); run_ctest '$build_dir'"
+  xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash -c "$(declare -f run_suites); run_suites '$build_dir' '$checked_dir' '$repo_root'"
 fi

@@ -129,13 +129,24 @@ bool AppProcess::waitForWindow(double timeoutSeconds) {
     return false;
 }
 
+namespace {
+// A window that has not presented a frame yet reads back all black; every
+// frame of ours has at least the clear colour in it.
+bool hasBeenDrawn(const Image& image) {
+    for (unsigned char c : image.rgb) {
+        if (c != 0) return true;
+    }
+    return false;
+}
+}  // namespace
+
 Image AppProcess::waitForStillPicture(double timeoutSeconds) {
     const auto start = Clock::now();
     Image previous = capture();
     while (secondsSince(start) < timeoutSeconds) {
         sleepSeconds(0.3);
         Image current = capture();
-        if (!current.empty() && current.rgb == previous.rgb) return current;
+        if (hasBeenDrawn(current) && current.rgb == previous.rgb) return current;
         previous = std::move(current);
     }
     return previous;
@@ -143,7 +154,13 @@ Image AppProcess::waitForStillPicture(double timeoutSeconds) {
 
 void AppProcess::keyDown(const std::string& key) { xdotool("keydown " + key); }
 void AppProcess::keyUp(const std::string& key) { xdotool("keyup " + key); }
-void AppProcess::key(const std::string& key) { xdotool("key " + key); }
+void AppProcess::key(const std::string& key) {
+    // Held long enough for a slow frame to poll it: a press and release within
+    // one poll would never be seen as held.
+    keyDown(key);
+    sleepSeconds(0.5);
+    keyUp(key);
+}
 void AppProcess::moveMouseBy(int dx, int dy) {
     xdotool("mousemove_relative -- " + std::to_string(dx) + " " + std::to_string(dy));
 }

@@ -40,7 +40,7 @@ public:
 
     void keyDown(const std::string& key);  // xdotool key names: "w", "Escape", "F2"
     void keyUp(const std::string& key);
-    void key(const std::string& key);
+    void key(const std::string& key);  // pressed, held for half a second, released
     void moveMouseBy(int dx, int dy);
     void scroll(bool forward, int clicks = 1);
     void resizeWindow(int width, int height);
