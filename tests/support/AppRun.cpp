@@ -87,6 +87,7 @@ AppProcess::AppProcess(const XServer& server, const std::string& binary, const s
     : server(server) {
     const std::string base = scratchDir("app");
     outputPath = base + "/stdout.txt";
+    errorPath = base + "/stderr.txt";
     capturePath = base + "/capture.png";
     pid = fork();
     if (pid == 0) {
@@ -96,6 +97,8 @@ AppProcess::AppProcess(const XServer& server, const std::string& binary, const s
         dup2(devNull, STDIN_FILENO);
         const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, STDOUT_FILENO);
+        const int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, STDERR_FILENO);
         execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -195,9 +198,14 @@ int AppProcess::waitForExit(double timeoutSeconds) {
     return -1000;
 }
 
-std::string AppProcess::output() const {
-    std::ifstream file(outputPath);
+namespace {
+std::string readFile(const std::string& path) {
+    std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
+}  // namespace
+
+std::string AppProcess::output() const { return readFile(outputPath); }
+std::string AppProcess::errorOutput() const { return readFile(errorPath); }

@@ -48,7 +48,8 @@ public:
     Image capture();  // the window's content as shown on the X server
     // Exit code once the program ends, or -1000 when it outlives the timeout (it is then killed).
     int waitForExit(double timeoutSeconds = 30.0);
-    std::string output() const;  // everything written to standard output so far
+    std::string output() const;       // everything written to standard output so far
+    std::string errorOutput() const;  // and to standard error (sanitizer and GL check reports)
 
 private:
     void xdotool(const std::string& arguments);
@@ -58,6 +59,7 @@ private:
     int exitCode = -1000;
     std::string windowId;
     std::string outputPath;
+    std::string errorPath;
     std::string capturePath;
 };
 

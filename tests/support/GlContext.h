@@ -12,6 +12,7 @@ protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
+    void TearDown() override;  // in the checked build: fails on any GL error the test caused
 
     static GLFWwindow* window;
     static bool contextReady;
