@@ -46,21 +46,22 @@ struct SamplerNumbering {
 
 }  // namespace
 
-std::vector<unsigned int> wholeTriangles(const std::vector<unsigned int>& indices, std::size_t vertexCount) {
-    std::vector<unsigned int> kept;
-    kept.reserve(indices.size() - indices.size() % 3);
+void keepWholeTriangles(std::vector<unsigned int>& indices, std::size_t vertexCount) {
+    std::size_t kept = 0;
     for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
         if (indices[i] < vertexCount && indices[i + 1] < vertexCount && indices[i + 2] < vertexCount) {
-            kept.insert(kept.end(), indices.begin() + i, indices.begin() + i + 3);
+            indices[kept++] = indices[i];
+            indices[kept++] = indices[i + 1];
+            indices[kept++] = indices[i + 2];
         }
     }
-    return kept;
+    indices.resize(kept);
 }
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures)
-    : vertices(std::move(vertices)), textures(std::move(textures)) {
+    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)) {
     // An index past the vertex list would make the GPU read outside the buffer.
-    this->indices = wholeTriangles(indices, this->vertices.size());
+    keepWholeTriangles(this->indices, this->vertices.size());
     uploadBuffers();
 }
 

@@ -52,6 +52,6 @@ private:
     void uploadBuffers();
 };
 
-// The whole triangles of an index list whose three indices all lie below
-// vertexCount, in order; a trailing partial triangle is dropped too.
-std::vector<unsigned int> wholeTriangles(const std::vector<unsigned int>& indices, std::size_t vertexCount);
+// Keeps, in order, the whole triangles whose three indices all lie below
+// vertexCount; a trailing partial triangle is dropped too.
+void keepWholeTriangles(std::vector<unsigned int>& indices, std::size_t vertexCount);

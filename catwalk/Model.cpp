@@ -64,15 +64,17 @@ void Model::walkNode(const aiNode* node, const aiScene* scene) {
 }
 
 Mesh Model::convertMesh(const aiMesh* mesh, const aiScene* scene) {
-    std::vector<Vertex> vertices(mesh->mNumVertices);
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh->mNumVertices);
     const aiVector3D* texCoords = mesh->mTextureCoords[0];
     for (unsigned int i = 0; i < mesh->mNumVertices; ++i) {
-        Vertex& vertex = vertices[i];
+        Vertex vertex;
         vertex.position = toVec3(mesh->mVertices[i]);
         if (mesh->mNormals != nullptr) vertex.normal = toVec3(mesh->mNormals[i]);
         if (texCoords != nullptr) vertex.texCoords = {texCoords[i].x, texCoords[i].y};
         if (mesh->mTangents != nullptr) vertex.tangent = toVec3(mesh->mTangents[i]);
         if (mesh->mBitangents != nullptr) vertex.bitangent = toVec3(mesh->mBitangents[i]);
+        vertices.push_back(vertex);
     }
 
     // Triangulation leaves points and lines as they are; their indices would

@@ -1,0 +1,106 @@
+// ImportBench.cpp
+// Import time of a large textured OBJ through Model beside assimp's bare
+// ReadFile of the same file with the same flags, run alternately in one
+// process on a hidden GL 3.3 core context. Prints medians and their ratio.
+// Usage: bench_model_import [model.obj] [runs]   (needs an X server: xvfb-run)
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <assimp/Importer.hpp>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Model.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr unsigned int importFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The bare import: importer, ReadFile, and the scene freed with the importer.
+double timeBareReadFile(const std::string& path, unsigned int* triangles) {
+    const Clock::time_point start = Clock::now();
+    {
+        Assimp::Importer importer;
+        const aiScene* scene = importer.ReadFile(path.c_str(), importFlags);
+        if (scene == nullptr) {
+            std::fprintf(stderr, "cannot import %s: %s\n", path.c_str(), importer.GetErrorString());
+            std::exit(1);
+        }
+        *triangles = 0;
+        for (unsigned int i = 0; i < scene->mNumMeshes; ++i) *triangles += scene->mMeshes[i]->mNumFaces;
+    }
+    return millisecondsSince(start);
+}
+
+// The whole Model: import, conversion, image decoding and the GL uploads, finished.
+double timeModel(const std::string& path) {
+    const Clock::time_point start = Clock::now();
+    const Model model(path);
+    glFinish();
+    const double elapsed = millisecondsSince(start);
+    for (const Mesh& mesh : model.meshes) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.elementBuffer);
+    }
+    for (const Texture& texture : model.loadedTextures) glDeleteTextures(1, &texture.glName);
+    return elapsed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string path = argc > 1 ? argv[1] : KELVARA_BIG_MODEL;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+
+    if (!glfwInit()) return 1;
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    GLFWwindow* window = glfwCreateWindow(64, 64, "Kelvara bench", nullptr, nullptr);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no OpenGL 3.3 core context: is DISPLAY set?\n");
+        return 1;
+    }
+    glfwMakeContextCurrent(window);
+    gladLoadGL(glfwGetProcAddress);
+
+    unsigned int triangles = 0;
+    timeBareReadFile(path, &triangles);  // warm the file cache and the allocator
+    timeModel(path);
+    std::vector<double> bare, model;
+    for (int run = 0; run < runs; ++run) {
+        bare.push_back(timeBareReadFile(path, &triangles));
+        model.push_back(timeModel(path));
+    }
+    const double bareMedian = median(bare);
+    const double modelMedian = median(model);
+    std::printf("model: %s (%u triangles), %d runs each, alternating\n", path.c_str(), triangles, runs);
+    std::printf("bare Assimp::Importer::ReadFile  median %8.1f ms  (min %.1f, max %.1f)\n", bareMedian,
+                *std::min_element(bare.begin(), bare.end()), *std::max_element(bare.begin(), bare.end()));
+    std::printf("Model (import + convert + upload) median %8.1f ms  (min %.1f, max %.1f)\n", modelMedian,
+                *std::min_element(model.begin(), model.end()), *std::max_element(model.begin(), model.end()));
+    std::printf("ratio Model / bare ReadFile      %8.3f  (target <= 1.10)\n", modelMedian / bareMedian);
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return 0;
+}

@@ -1,0 +1,95 @@
+// SplitInput.cpp
+#include "SplitInput.h"
+
+#include <glad/gl.h>
+
+#include <fstream>
+
+#include "Model.h"
+
+namespace {
+
+const std::string separator = "\n%%\n";
+
+// Statements the MTL reader applies to its current material without checking
+// that there is one: textures, and anything starting with 'a' (anisotropy).
+constexpr const char* crashingStatements[] = {"map_", "bump", "disp", "norm", "a"};
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+// The MTL reader ends a line at '\n', '\r', '\f' or a NUL, and skips leading blanks.
+bool hasTextureStatementBeforeNewmtl(const std::string& text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(std::string("\r\n\f\0", 4), start);
+        if (end == std::string::npos) end = text.size();
+        const size_t first = text.find_first_not_of(" \t", start);
+        if (first < end) {
+            const std::string line = text.substr(first, end - first);
+            if (line.compare(0, 6, "newmtl") == 0) return false;
+            for (const char* statement : crashingStatements) {
+                if (line.compare(0, std::char_traits<char>::length(statement), statement) == 0) return true;
+            }
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+SplitInput splitInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    SplitInput input;
+    const size_t first = bytes.find(separator);
+    input.obj = bytes.substr(0, first);
+    if (first == std::string::npos) return input;
+    const size_t second = bytes.find(separator, first + separator.size());
+    input.mtl = bytes.substr(first + separator.size(), second - (first + separator.size()));
+    if (second != std::string::npos) input.image = bytes.substr(second + separator.size());
+    return input;
+}
+
+bool reachesKnownAssimpCrash(const SplitInput& input) {
+    return hasTextureStatementBeforeNewmtl(input.obj) || hasTextureStatementBeforeNewmtl(input.mtl) ||
+           hasTextureStatementBeforeNewmtl(input.image);
+}
+
+void importAndDraw(const SplitInput& input, const std::string& folder, const Shader& shader) {
+    writeFile(folder + "/m.obj", input.obj);
+    writeFile(folder + "/m.mtl", input.mtl);
+    writeFile(folder + "/t.png", input.image);
+    const Model model(folder + "/m.obj");
+    shader.use();
+    model.draw(shader);
+    for (const Mesh& mesh : model.meshes) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.elementBuffer);
+    }
+    for (const Texture& texture : model.loadedTextures) glDeleteTextures(1, &texture.glName);
+}
+
+Shader makeFuzzShader(const std::string& folder) {
+    writeFile(folder + "/fuzz.vs", R"(#version 330 core
+layout (location = 0) in vec3 aPos;
+layout (location = 2) in vec2 aTexCoords;
+out vec2 TexCoords;
+void main() { TexCoords = aTexCoords; gl_Position = vec4(aPos, 1.0); }
+)");
+    writeFile(folder + "/fuzz.fs", R"(#version 330 core
+in vec2 TexCoords;
+out vec4 FragColor;
+uniform sampler2D texture_diffuse1;
+uniform sampler2D texture_specular1;
+uniform sampler2D texture_normal1;
+uniform sampler2D texture_height1;
+void main() {
+    FragColor = texture(texture_diffuse1, TexCoords) + texture(texture_specular1, TexCoords)
+              + texture(texture_normal1, TexCoords) + texture(texture_height1, TexCoords);
+}
+)");
+    return Shader((folder + "/fuzz.vs").c_str(), (folder + "/fuzz.fs").c_str());
+}
