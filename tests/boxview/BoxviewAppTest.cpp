@@ -16,18 +16,7 @@ const std::array<int, 3> clearColour{51, 77, 77};  // 0.2, 0.3, 0.3
 
 std::string boxviewBinary() { return binaryDir() + "/boxview/boxview"; }
 
-// A copy of what boxview reads, laid out as in the repository, so that a test
-// can remove or replace single files. Returns the working directory.
-std::string scratchTree(const std::string& name) {
-    const fs::path root = scratchDir(name);
-    fs::create_directories(root / "include");
-    fs::copy(fs::path(sourceDir()) / "include" / "shader", root / "include" / "shader", fs::copy_options::recursive);
-    fs::create_directories(root / "boxview");
-    for (const char* image : {"container.jpg", "awesomeface.png"}) {
-        fs::copy_file(fs::path(sourceDir()) / "boxview" / image, root / "boxview" / image);
-    }
-    return (root / "boxview").string();
-}
+std::string scratchTree(const std::string& name) { return scratchProgramTree(name) + "/boxview"; }
 
 bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColour) <= 3; }
 // The face over the wood is a bright yellow; the bare wood a darker orange brown.

@@ -116,16 +116,7 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-// A copy of what catwalk reads, laid out as in the repository, so that a test
-// can remove single files. Returns the working directory.
-std::string scratchTree(const std::string& name) {
-    const fs::path root = scratchDir(name);
-    fs::create_directories(root / "include");
-    fs::copy(fs::path(sourceDir()) / "include" / "shader", root / "include" / "shader", fs::copy_options::recursive);
-    fs::copy(fs::path(sourceDir()) / "model", root / "model", fs::copy_options::recursive);
-    fs::create_directories(root / "catwalk");
-    return (root / "catwalk").string();
-}
+std::string scratchTree(const std::string& name) { return scratchProgramTree(name) + "/catwalk"; }
 
 // The window shows before the models are imported: waits for the first drawn
 // frame (the clear colour in a corner), then for the picture to settle.

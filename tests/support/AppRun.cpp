@@ -53,6 +53,21 @@ std::string scratchDir(const std::string& name) {
     return dir.string();
 }
 
+std::string scratchProgramTree(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path source = sourceDir();
+    const fs::path root = scratchDir(name);
+    fs::create_directories(root / "include");
+    fs::copy(source / "include" / "shader", root / "include" / "shader", fs::copy_options::recursive);
+    fs::copy(source / "model", root / "model", fs::copy_options::recursive);
+    fs::create_directories(root / "boxview");
+    fs::create_directories(root / "catwalk");
+    for (const char* image : {"container.jpg", "awesomeface.png"}) {
+        fs::copy_file(source / "boxview" / image, root / "boxview" / image);
+    }
+    return root.string();
+}
+
 XServer::XServer() {
     int fds[2];
     if (pipe(fds) != 0) return;

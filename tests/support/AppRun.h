@@ -69,3 +69,7 @@ std::string sourceDir();
 std::string binaryDir();
 // A fresh empty directory under the build tree for one test's files.
 std::string scratchDir(const std::string& name);
+// A fresh copy of everything the programs read (shaders, images, models),
+// laid out as in the repository, so that a test can remove or spoil single
+// files. Returns its root; the programs run from its boxview/ and catwalk/.
+std::string scratchProgramTree(const std::string& name);

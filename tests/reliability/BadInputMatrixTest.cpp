@@ -1,0 +1,195 @@
+// BadInputMatrixTest.cpp
+// Every file the programs read, in turn missing, empty, truncated and replaced
+// by garbage: the real binaries report exactly what they should and nothing
+// else, do not crash, keep drawing, and still end with Esc and exit code 0.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AppRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Damage { Missing, Empty, Truncated, Garbage };
+const char* damageName(Damage d) {
+    switch (d) {
+    case Damage::Missing: return "Missing";
+    case Damage::Empty: return "Empty";
+    case Damage::Truncated: return "Truncated";
+    case Damage::Garbage: return "Garbage";
+    }
+    return "";
+}
+
+void damage(const fs::path& file, Damage how) {
+    switch (how) {
+    case Damage::Missing: fs::remove(file); break;
+    case Damage::Empty: fs::resize_file(file, 0); break;
+    case Damage::Truncated: fs::resize_file(file, fs::file_size(file) / 2); break;
+    case Damage::Garbage: {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 3000; ++i) out.put(static_cast<char>((i * 7919 + 13) % 256));
+        break;
+    }
+    }
+}
+
+// The output with each shader report folded into "[VERTEX report]" and the like,
+// each import failure into "[import error]", and a run of per-frame missing
+// matrix reports into one "[matrix reports]": what is left must match exactly.
+std::string folded(const std::string& out) {
+    static const std::string compileHeading = "ERROR::SHADER_COMPILATION_ERROR of type: ";
+    static const std::string linkHeading = "ERROR::PROGRAM_LINKING_ERROR of type: ";
+    static const std::string separator = "\n -- --------------------------------------------------- -- \n";
+    static const std::string importHeading = "ERROR::ASSIMP:: ";
+    static const std::string matrixReport = "not find setMatrix4fv\n";
+    const auto startsAt = [&](size_t at, const std::string& text) { return out.compare(at, text.size(), text) == 0; };
+
+    std::string result;
+    size_t at = 0;
+    while (at < out.size()) {
+        if (startsAt(at, compileHeading) || startsAt(at, linkHeading)) {
+            const size_t tagStart = at + (startsAt(at, compileHeading) ? compileHeading.size() : linkHeading.size());
+            const size_t tagEnd = out.find('\n', tagStart);
+            const size_t reportEnd = out.find(separator, tagEnd);
+            if (tagEnd == std::string::npos || reportEnd == std::string::npos) return result + out.substr(at);
+            result += "[" + out.substr(tagStart, tagEnd - tagStart) + " report]\n";
+            at = reportEnd + separator.size();
+        } else if (startsAt(at, importHeading)) {
+            const size_t lineEnd = out.find('\n', at);
+            result += "[import error]\n";
+            at = lineEnd == std::string::npos ? out.size() : lineEnd + 1;
+        } else if (startsAt(at, matrixReport)) {
+            while (startsAt(at, matrixReport)) at += matrixReport.size();
+            result += "[matrix reports]\n";
+        } else {
+            result += out[at++];
+        }
+    }
+    return result;
+}
+
+struct BadInputCase {
+    const char* program;
+    const char* file;  // relative to the tree's root
+    Damage damage;
+    std::vector<std::string> expected;  // the folded output, or one of these where the importer may go either way
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.program << " " << c.file << " " << damageName(c.damage); }
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+const std::string fileMessage = "ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ\n";
+const std::string allReports = "[VERTEX report]\n[FRAGMENT report]\n[PROGRAM report]\n";
+const std::string textureMessage = "Failed to load texture\n";
+const std::string furMessage = "Texture failed to load at path: catFur.png\n";
+
+std::vector<BadInputCase> cases() {
+    std::vector<BadInputCase> all;
+    const auto add = [&](const char* program, const char* file, Damage d, std::string expected,
+                         std::string alternative = "") {
+        all.push_back({program, file, d, {expected}});
+        if (!alternative.empty()) all.back().expected.push_back(alternative);
+    };
+
+    // boxview's shaders: an unreadable or broken stage leaves an unlinked
+    // program, so every matrix upload of every frame is reported.
+    for (const char* shader : {"include/shader/vertexShaderContainer.vs", "include/shader/fragmentShaderContainer.fs"}) {
+        const std::string stage = std::string(shader).find(".vs") != std::string::npos ? "[VERTEX report]\n" : "[FRAGMENT report]\n";
+        add("boxview", shader, Damage::Missing, fileMessage + allReports + "[matrix reports]\n");
+        for (Damage d : {Damage::Empty, Damage::Truncated, Damage::Garbage}) {
+            add("boxview", shader, d, stage + "[PROGRAM report]\n[matrix reports]\n");
+        }
+    }
+    // boxview's images: the same line for any image that does not decode.
+    for (const char* image : {"boxview/container.jpg", "boxview/awesomeface.png"}) {
+        for (Damage d : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage}) {
+            add("boxview", image, d, textureMessage);
+        }
+    }
+
+    // catwalk's shaders: both programs are built from the same pair.
+    for (const char* shader : {"include/shader/1.model_loading.vs", "include/shader/1.model_loading.fs"}) {
+        const std::string stage = std::string(shader).find(".vs") != std::string::npos ? "[VERTEX report]\n" : "[FRAGMENT report]\n";
+        add("catwalk", shader, Damage::Missing, repeated(fileMessage + allReports, 2));
+        for (Damage d : {Damage::Empty, Damage::Truncated, Damage::Garbage}) {
+            add("catwalk", shader, d, repeated(stage + "[PROGRAM report]\n", 2));
+        }
+    }
+    // catwalk's model files: one import error per import (the leg files are
+    // imported twice). A file cut short fails to import when the cut falls in
+    // a number, and imports what it holds otherwise; bytes that are no OBJ
+    // statements import as nothing, silently. The same goes for a material
+    // library, whose failure fails its model's import.
+    const std::pair<const char*, int> models[] = {
+        {"model/cat/catBody1.obj", 1}, {"model/cat/catHead.obj", 1},  {"model/cat/catThigh.obj", 2},
+        {"model/cat/catCalf.obj", 2},  {"model/cat/catBody2.obj", 1}, {"model/cat/catTail1.obj", 1},
+        {"model/cat/catTail2.obj", 1}, {"model/cat/catThigh2.obj", 2}, {"model/cat/catCalf2.obj", 2},
+        {"model/grass/grass.obj", 1},
+    };
+    for (const auto& [model, imports] : models) {
+        add("catwalk", model, Damage::Missing, repeated("[import error]\n", imports));
+        add("catwalk", model, Damage::Empty, repeated("[import error]\n", imports));
+        add("catwalk", model, Damage::Truncated, "", repeated("[import error]\n", imports));
+        add("catwalk", model, Damage::Garbage, "");
+    }
+    // Without its material library a model keeps a default material and no texture.
+    const std::pair<const char*, int> materials[] = {
+        {"model/cat/catBody1.mtl", 1}, {"model/cat/catHead.mtl", 1},  {"model/cat/catThigh.mtl", 2},
+        {"model/cat/catCalf.mtl", 2},  {"model/cat/catBody2.mtl", 1}, {"model/cat/catTail1.mtl", 1},
+        {"model/cat/catTail2.mtl", 1}, {"model/cat/catThigh2.mtl", 2}, {"model/cat/catCalf2.mtl", 2},
+        {"model/grass/grass.mtl", 1},
+    };
+    for (const auto& [material, imports] : materials) {
+        add("catwalk", material, Damage::Missing, "");
+        add("catwalk", material, Damage::Empty, "");
+        add("catwalk", material, Damage::Truncated, "", repeated("[import error]\n", imports));
+        add("catwalk", material, Damage::Garbage, "");
+    }
+    // Images: each of the thirteen part models loads the fur once and reports it once.
+    for (Damage d : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage}) {
+        add("catwalk", "model/cat/catFur.png", d, repeated(furMessage, 13));
+        add("catwalk", "model/grass/grass.png", d, "Texture failed to load at path: grass.png\n");
+    }
+    return all;
+}
+
+class BadInput : public ::testing::TestWithParam<BadInputCase> {};
+
+}  // namespace
+
+TEST_P(BadInput, IsReportedExactlyAndTheProgramCarriesOn) {
+    const BadInputCase& c = GetParam();
+    const fs::path root = scratchProgramTree("bad-input");
+    damage(root / c.file, c.damage);
+
+    XServer server;
+    ASSERT_TRUE(server.running());
+    AppProcess app(server, binaryDir() + "/" + c.program + "/" + c.program, (root / c.program).string());
+    ASSERT_TRUE(app.waitForWindow());
+    const Image picture = app.waitForStillPicture(60.0);
+    ASSERT_FALSE(picture.empty());
+    // Still drawing: the clear colour is in the corner, whatever else is missing.
+    EXPECT_LE(colourDistance(picture.at(0, 0), {51, 77, 77}), 3);
+    app.key("Escape");
+    EXPECT_EQ(app.waitForExit(60.0), 0);
+    EXPECT_THAT(c.expected, ::testing::Contains(folded(app.output()))) << app.output().substr(0, 2000);
+    EXPECT_EQ(app.errorOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, BadInput, ::testing::ValuesIn(cases()), [](const auto& info) {
+    std::string name = std::string(info.param.program) + "_" + info.param.file + "_" + damageName(info.param.damage);
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
+});
