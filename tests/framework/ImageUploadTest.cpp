@@ -57,9 +57,9 @@ TEST(DecodeImage, EveryChannelCountAndOddWidths) {
 
 TEST(DecodeImage, RefusesWhatDoesNotDecodeOrDeclaresAnAbsurdSize) {
     const std::string dir = scratchDir("decode-bad");
-    // A valid PNG signature and header chunk declaring 100000 x 100000 pixels, then nothing.
+    // A valid PNG signature and header chunk declaring 12000 x 12000 RGBA pixels, then nothing.
     const unsigned char hugeHeader[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                        0, 0x01, 0x86, 0xa0, 0, 0x01, 0x86, 0xa0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+                                        0, 0, 0x2e, 0xe0, 0, 0, 0x2e, 0xe0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
     std::ofstream(dir + "/huge.png", std::ios::binary).write(reinterpret_cast<const char*>(hugeHeader), sizeof hugeHeader);
     std::ofstream(dir + "/empty.png", std::ios::binary);
     std::ofstream(dir + "/garbage.png", std::ios::binary) << "this is not an image at all";
@@ -69,10 +69,10 @@ TEST(DecodeImage, RefusesWhatDoesNotDecodeOrDeclaresAnAbsurdSize) {
     std::ofstream(dir + "/truncated.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
 
     // The header alone reads as a valid image: only the size check refuses it,
-    // before the decoder could allocate 40 GB for its pixels.
+    // before the decoder could allocate 576 MB for its pixels.
     int width = 0, height = 0, channels = 0;
     ASSERT_TRUE(stbi_info((dir + "/huge.png").c_str(), &width, &height, &channels));
-    EXPECT_EQ(width, 100000);
+    EXPECT_EQ(width, 12000);
 
     for (const char* name : {"huge.png", "empty.png", "garbage.png", "truncated.png", "missing.png"}) {
         EXPECT_FALSE(decodeImage((dir + "/" + name).c_str(), 0)) << name;
