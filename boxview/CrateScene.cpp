@@ -75,9 +75,9 @@ constexpr glm::vec3 cubePositions[] = {
 };
 constexpr glm::vec3 tiltAxis{1.0f, 0.3f, 0.5f};
 
-// A texture object with repeat wrapping and linear filtering, and the image
-// uploaded into an RGB texture from pixels of the given format.
-unsigned int createCrateTexture(const char* fileName, unsigned int pixelFormat) {
+}  // namespace
+
+unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat) {
     unsigned int texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -98,8 +98,6 @@ unsigned int createCrateTexture(const char* fileName, unsigned int pixelFormat) 
     return texture;
 }
 
-}  // namespace
-
 void CrateScene::setUp() {
     ourShader.emplace("../include/shader/vertexShaderContainer.vs", "../include/shader/fragmentShaderContainer.fs");
 
@@ -115,8 +113,8 @@ void CrateScene::setUp() {
 
     // Texture coordinate (0, 0) addresses each image's bottom-left corner.
     stbi_set_flip_vertically_on_load(true);
-    texture1 = createCrateTexture("container.jpg", GL_RGB);
-    texture2 = createCrateTexture("awesomeface.png", GL_RGBA);
+    texture1 = loadCrateTexture("container.jpg", GL_RGB);
+    texture2 = loadCrateTexture("awesomeface.png", GL_RGBA);
 
     ourShader->use();
     ourShader->setInt("texture1", 0);

@@ -26,6 +26,11 @@ private:
     unsigned int texture2 = 0;
 };
 
+// A texture object with repeat wrapping and linear filtering, holding the image
+// of fileName uploaded into an RGB texture from pixels of pixelFormat (GL_RGB
+// or GL_RGBA); "Failed to load texture" and no image when it does not decode.
+unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat);
+
 // boxview's camera as the program starts: at (0, 0, 3) looking along -z.
 Camera makeCrateCamera();
 
