@@ -11,6 +11,7 @@ namespace {
 // What the callbacks reach through the window's user pointer.
 struct CallbackState {
     Camera* camera;
+    bool ignoreInput;
     CursorTracker cursor;
 };
 
@@ -24,11 +25,12 @@ void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
 
 void onCursorPos(GLFWwindow* window, double x, double y) {
     CallbackState& state = callbackState(window);
-    state.cursor.onCursorPos(*state.camera, x, y);
+    if (!state.ignoreInput) state.cursor.onCursorPos(*state.camera, x, y);
 }
 
 void onScrollEvent(GLFWwindow* window, double offsetX, double offsetY) {
-    onScroll(*callbackState(window).camera, offsetX, offsetY);
+    CallbackState& state = callbackState(window);
+    if (!state.ignoreInput) onScroll(*state.camera, offsetX, offsetY);
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ int runShell(Camera& camera, const Scene& scene, const FrameDriver& driver) {
     }
     glfwMakeContextCurrent(window);
 
-    CallbackState state{&camera, {}};
+    CallbackState state{&camera, driver.ignoreWindowInput, {}};
     glfwSetWindowUserPointer(window, &state);
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetCursorPosCallback(window, onCursorPos);

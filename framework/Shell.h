@@ -30,6 +30,9 @@ struct FrameDriver {
     std::function<double()> timer;                    // glfwGetTime when empty
     KeyHeld keyHeld;                                  // glfwGetKey(...) == GLFW_PRESS when empty
     std::function<void(GLFWwindow* window)> afterDraw;  // every frame, before the swap
+    // Set by runs that script all their input: the window system's cursor and
+    // scroll events (a pointer warped by another window, say) are then ignored.
+    bool ignoreWindowInput = false;
 };
 
 // Runs the whole program: 0 after the window was closed, -1 when the window or

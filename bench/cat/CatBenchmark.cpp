@@ -75,6 +75,7 @@ void measureSetUp(int repeats) {
     };
     FrameDriver driver;
     driver.keyHeld = [](int) { return false; };
+    driver.ignoreWindowInput = true;
     driver.afterDraw = [](GLFWwindow* window) { glfwSetWindowShouldClose(window, GLFW_TRUE); };
     runShell(camera, scene, driver);
     std::printf("scene set-up   median %8.1f ms over %d runs\n", 1000 * median(setUpSeconds), repeats);
@@ -92,6 +93,7 @@ void soak(double minutes) {
     long frames = 0;
     FrameDriver driver;
     driver.keyHeld = [](int) { return false; };
+    driver.ignoreWindowInput = true;
     driver.afterDraw = [&](GLFWwindow* window) {
         ++frames;
         if (frames == 60) {

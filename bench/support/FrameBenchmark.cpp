@@ -32,6 +32,7 @@ FrameFigures measureFrames(const std::string& name, Camera& camera, const Scene&
         return frame / 60.0;
     };
     driver.keyHeld = [](int) { return false; };
+    driver.ignoreWindowInput = true;
     driver.afterDraw = [&](GLFWwindow* window) {
         if (frame == warmUpFrames + steadyFrames) {
             // The last steady frame is timed when the next one would start: close after its swap.

@@ -39,6 +39,7 @@ public:
         d.timer = [this] { return startFrame(); };
         d.keyHeld = [this](int key) { return span() != nullptr && contains(span()->heldKeys, key); };
         d.afterDraw = [this](GLFWwindow* window) { endFrame(window); };
+        d.ignoreWindowInput = true;  // turns and scrolls come from the timeline alone
         return d;
     }
 
