@@ -118,20 +118,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
-    const int warmUp = 30;
-
-    Camera catCamera = makeCatCamera();
+    Camera camera = makeCatCamera();
     CatScene cat;
     CatPoseControl pose;
-    const FrameFigures catFigures = measureFrames("cat", catCamera, catSceneHooks(cat, pose, catCamera), warmUp, frames);
-    Camera emptyCamera = makeCatCamera();
-    const FrameFigures emptyFigures = measureFrames("empty", emptyCamera, emptyScene(), warmUp, frames);
-
-    printFrameFigures("cat frame", catFigures);
-    printFrameFigures("empty frame", emptyFigures);
-    printRatio("cat median / empty median (target 1.5)", median(catFigures.frameSeconds),
-               median(emptyFigures.frameSeconds));
+    measureBesideEmptyFrame("cat", camera, catSceneHooks(cat, pose, camera), frames, 1.5);
     measureSetUp(5);
-    std::printf("peak resident memory %ld kB\n", peakResidentKilobytes());
     return 0;
 }

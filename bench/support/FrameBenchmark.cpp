@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ResidentMemory.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -52,7 +54,19 @@ FrameFigures measureFrames(const std::string& name, Camera& camera, const Scene&
     return figures;
 }
 
-Scene emptyScene() { return Scene{}; }
+void measureBesideEmptyFrame(const std::string& name, Camera& camera, const Scene& scene, int steadyFrames,
+                             double targetRatio) {
+    constexpr int warmUpFrames = 30;
+    Camera emptyCamera = camera;
+    const FrameFigures figures = measureFrames(name, camera, scene, warmUpFrames, steadyFrames);
+    const FrameFigures emptyFigures = measureFrames("empty", emptyCamera, Scene{}, warmUpFrames, steadyFrames);
+    printFrameFigures(name + " frame", figures);
+    printFrameFigures("empty frame", emptyFigures);
+    char label[96];
+    std::snprintf(label, sizeof label, "%s median / empty median (target %.2f)", name.c_str(), targetRatio);
+    printRatio(label, median(figures.frameSeconds), median(emptyFigures.frameSeconds));
+    std::printf("peak resident memory %ld kB\n", peakResidentKilobytes());
+}
 
 double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
 

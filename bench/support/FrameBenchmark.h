@@ -18,8 +18,11 @@ struct FrameFigures {
 FrameFigures measureFrames(const std::string& name, Camera& camera, const Scene& scene, int warmUpFrames,
                            int steadyFrames);
 
-// A scene that draws nothing: the shell's clear and swap only.
-Scene emptyScene();
+// Measures the scene's steady frames, then in the same run an empty frame's
+// (the shell's clear and swap only), and prints both, their ratio against the
+// target, and the process's peak resident memory.
+void measureBesideEmptyFrame(const std::string& name, Camera& camera, const Scene& scene, int steadyFrames,
+                             double targetRatio);
 
 double median(std::vector<double> values);
 double percentile(std::vector<double> values, double fraction);
