@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <fstream>
 
 #include "AppRun.h"
@@ -79,6 +80,20 @@ struct BadInputCase {
     Damage damage;
     std::vector<std::string> expected;  // the folded output, or one of these where the importer may go either way
 };
+
+bool isShader(const BadInputCase& c) { return std::string(c.file).rfind("include/shader/", 0) == 0; }
+
+// Standard error without the checked build's GL error lines. A program that
+// failed to link makes every glUseProgram and uniform call on it an invalid
+// operation, which the programs never query; those lines are expected then.
+std::string withoutGlErrors(const std::string& errors) {
+    std::string kept;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("GLAD: ERROR 1282 in ", 0) != 0) kept += line + "\n";
+    }
+    return kept;
+}
 
 void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.program << " " << c.file << " " << damageName(c.damage); }
 
@@ -182,8 +197,9 @@ TEST_P(BadInput, IsReportedExactlyAndTheProgramCarriesOn) {
     EXPECT_LE(colourDistance(picture.at(0, 0), {51, 77, 77}), 3);
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
-    EXPECT_THAT(c.expected, ::testing::Contains(folded(app.output()))) << app.output().substr(0, 2000);
-    EXPECT_EQ(app.errorOutput(), "");
+    EXPECT_THAT(c.expected, ::testing::Contains(folded(app.output()))) << app.output().substr(0, 1000);
+    const std::string errors = isShader(c) ? withoutGlErrors(app.errorOutput()) : app.errorOutput();
+    EXPECT_EQ(errors.substr(0, 1000), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, BadInput, ::testing::ValuesIn(cases()), [](const auto& info) {
