@@ -2,9 +2,9 @@
 // Every file the programs read, in turn missing, empty, truncated and replaced
 // by garbage: the real binaries report exactly what they should and nothing
 // else, do not crash, keep drawing, and still end with Esc and exit code 0.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <fstream>
@@ -197,7 +197,9 @@ TEST_P(BadInput, IsReportedExactlyAndTheProgramCarriesOn) {
     EXPECT_LE(colourDistance(picture.at(0, 0), {51, 77, 77}), 3);
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
-    EXPECT_THAT(c.expected, ::testing::Contains(folded(app.output()))) << app.output().substr(0, 1000);
+    const std::string out = folded(app.output());
+    EXPECT_NE(std::find(c.expected.begin(), c.expected.end(), out), c.expected.end())
+        << "folded output:\n" << out.substr(0, 1000);
     const std::string errors = isShader(c) ? withoutGlErrors(app.errorOutput()) : app.errorOutput();
     EXPECT_EQ(errors.substr(0, 1000), "");
 }
