@@ -8,7 +8,7 @@ build_dir="${KELVARA_BUILD_DIR:-$repo_root/build}"
 
 packages=(
   g++ make cmake pkg-config
-  libglfw3-dev libglm-dev libstb-dev libassimp-dev python3-glad
+  libglfw3-dev libglm-dev libstb-dev libassimp-dev zlib1g-dev python3-glad
   libgl-dev libgl1-mesa-dri libglx-mesa0
   libgtest-dev
   xvfb xauth xdotool imagemagick valgrind
