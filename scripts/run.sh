@@ -43,7 +43,13 @@ for _ in $(seq 100); do
 done
 if [ -n "$window" ]; then
   import -window "$window" "$shot"
-  xdotool windowfocus --sync "$window" key Escape
+  # Held for a moment: the program polls its keys once a frame.
+  xdotool windowfocus --sync "$window" keydown Escape sleep 0.5 keyup Escape
+fi
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then
+  echo "$program did not close after Esc; stopping it" >&2
+  kill "$program_pid"
 fi
 status=0
 wait "$program_pid" || status=$?

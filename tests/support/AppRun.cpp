@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -73,6 +74,7 @@ XServer::XServer() {
     if (pipe(fds) != 0) return;
     pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives a test that dies
         close(fds[0]);
         const int devNull = open("/dev/null", O_RDWR);
         dup2(devNull, STDIN_FILENO);
@@ -106,6 +108,7 @@ AppProcess::AppProcess(const XServer& server, const std::string& binary, const s
     capturePath = base + "/capture.png";
     pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);
         setenv("DISPLAY", server.name().c_str(), 1);
         const int devNull = open("/dev/null", O_RDONLY);
