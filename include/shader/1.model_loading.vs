@@ -19,8 +19,9 @@ void main()
 {
     vec4 worldPos = model * vec4(aPos, 1.0);
     FragPos = worldPos.xyz;
-    Normal = mat3(transpose(inverse(model))) * aNormal;
+    Normal = transpose(inverse(mat3(model))) * aNormal;
     TexCoords = aTexCoords;
-    EyePos = inverse(view)[3].xyz;
+    // The view matrix is a rotation after a translation by -eye.
+    EyePos = -transpose(mat3(view)) * view[3].xyz;
     gl_Position = projection * view * worldPos;
 }

@@ -19,8 +19,8 @@ mkdir -p "$pictures"
 for timeline in cat-first crates-turn-zoom cat-walk; do
   run "$capture" "$timelines/$timeline.tl" "$frames/$timeline" "$repo_root"
 done
-convert "$frames/cat-first/cat-first-0000.png" -resize 50% "$pictures/catwalk.png"
-convert "$frames/crates-turn-zoom/crates-turn-zoom-0000.png" -resize 50% "$pictures/boxview.png"
+convert "$frames/cat-first/cat-first-0000.png" -resize 50% -strip "$pictures/catwalk.png"
+convert "$frames/crates-turn-zoom/crates-turn-zoom-0000.png" -resize 50% -strip "$pictures/boxview.png"
 # Every 6th frame of a 60 frames per second run: 10 centiseconds apart.
 convert -delay 10 -loop 0 "$frames"/cat-walk/cat-walk-*.png -resize 50% -layers Optimize "$pictures/catwalk-walking.gif"
 ls -l "$pictures"
