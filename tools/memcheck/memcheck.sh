@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# valgrind memcheck of both programs' scenes through the real shell, a few
+# hundred frames each (the capture tool's session timelines), under Xvfb.
+# Prints each run's error summary and definite leaks; exits non-zero when
+# memcheck finds an invalid access or a definite leak.
+# Usage: tools/memcheck/memcheck.sh [build dir]
+set -euo pipefail
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build_dir="$(realpath "${1:-$repo_root/build}")"
+out="$(mktemp -d)"
+status=0
+for timeline in crates-session cat-session; do
+  log="$out/$timeline.log"
+  LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1024x768x24" \
+    valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --keep-debuginfo=yes \
+      --show-leak-kinds=definite --suppressions="$repo_root/tools/memcheck/driver.supp" \
+      "$build_dir/tools/capture/capture" "$repo_root/tools/capture/timelines/$timeline.tl" "$out/frames" \
+      >"$log" 2>&1 || status=$?
+  echo "$timeline: $(grep -E 'ERROR SUMMARY' "$log" | tail -n 1 | sed 's/^==[0-9]*== //')"
+  grep -E 'definitely lost:' "$log" | tail -n 1 | sed 's/^==[0-9]*== /  /' || true
+done
+echo "logs in $out"
+exit "$status"
