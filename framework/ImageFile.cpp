@@ -3,48 +3,64 @@
 
 #include <stb_image.h>
 
-#include <cstdint>
-#include <cstring>
 #include <fstream>
+#include <vector>
+
+#include "ImageFileGuards.h"
 
 namespace {
 
-// stb_image grows its buffer for a PNG's image data by each chunk's declared
-// length before it reads the chunk, so a few bytes declaring a chunk of a
-// gigabyte make it allocate a gigabyte. A chunk before IEND that runs past
-// the end of the file cannot decode anyway; such a file is refused first.
-bool pngChunkRunsPastEnd(const char* fileName) {
-    constexpr unsigned char pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// The whole file, or nothing when it cannot be read or is larger than any
+// image accepted (refused by its size, before any memory is reserved for it).
+std::vector<unsigned char> readImageFile(const char* fileName) {
     std::ifstream file(fileName, std::ios::binary | std::ios::ate);
-    const std::streamoff fileSize = file.tellg();
-    unsigned char header[8];
+    const std::streamoff size = file.tellg();
+    if (!file || size <= 0 || size > maxImageFileBytes) return {};
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
     file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(header), 8) || std::memcmp(header, pngSignature, 8) != 0) return false;
-    std::streamoff chunkAt = 8;
-    while (file.seekg(chunkAt) && file.read(reinterpret_cast<char*>(header), 8)) {
-        if (std::memcmp(header + 4, "IEND", 4) == 0) return false;
-        const uint32_t length = uint32_t{header[0]} << 24 | uint32_t{header[1]} << 16 | uint32_t{header[2]} << 8 |
-                                uint32_t{header[3]};
-        if (chunkAt + 8 + length > fileSize) return true;
-        chunkAt += 12 + std::streamoff{length};  // length, type, data, CRC
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
+}
+
+// Narrows RGBA pixels in place to 1..3 channels as stb converts them: grey is
+// stb's integer luma, (77 R + 150 G + 29 B) / 256.
+void narrowRgba(unsigned char* pixels, size_t pixelCount, int channels) {
+    for (size_t i = 0; i < pixelCount; ++i) {
+        const unsigned char* rgba = pixels + 4 * i;
+        const unsigned char r = rgba[0], g = rgba[1], b = rgba[2], a = rgba[3];
+        const auto grey = static_cast<unsigned char>((r * 77 + g * 150 + b * 29) >> 8);
+        unsigned char* out = pixels + static_cast<size_t>(channels) * i;  // never past this pixel's RGBA
+        if (channels == 3) {
+            out[0] = r, out[1] = g, out[2] = b;
+        } else {
+            out[0] = grey;
+            if (channels == 2) out[1] = a;
+        }
     }
-    return false;
 }
 
 }  // namespace
 
 DecodedImage decodeImage(const char* fileName, int desiredChannels) {
     DecodedImage image;
+    const std::vector<unsigned char> bytes = readImageFile(fileName);
+    if (bytes.empty() || stbMishandles(bytes.data(), bytes.size(), desiredChannels)) return image;
+    const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, fileChannels = 0;
-    if (!stbi_info(fileName, &width, &height, &fileChannels)) return image;
+    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &fileChannels)) return image;
     const int channels = desiredChannels != 0 ? desiredChannels : fileChannels;
     if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide ||
-        static_cast<long long>(width) * height * channels > maxImageBytes || pngChunkRunsPastEnd(fileName)) {
+        static_cast<long long>(width) * height * channels > maxImageBytes) {
         return image;
     }
-    unsigned char* pixels = stbi_load(fileName, &image.width, &image.height, &fileChannels, desiredChannels);
+    const bool decodeAsRgba = isSoftimagePic(bytes.data(), bytes.size());
+    unsigned char* pixels = stbi_load_from_memory(bytes.data(), length, &image.width, &image.height, &fileChannels,
+                                                  decodeAsRgba ? 4 : desiredChannels);
     if (pixels == nullptr) return image;
     image.channels = desiredChannels != 0 ? desiredChannels : fileChannels;
     image.pixels = {pixels, stbi_image_free};
+    if (decodeAsRgba && image.channels != 4) {
+        narrowRgba(pixels, static_cast<size_t>(image.width) * image.height, image.channels);
+    }
     return image;
 }

@@ -17,8 +17,11 @@ struct DecodedImage {
 // pixel memory is allocated, like any other image that fails to load.
 constexpr int maxImageSide = 16384;
 constexpr long long maxImageBytes = 256LL * 1024 * 1024;
+// Largest file read: its pixels at most, and room for headers and metadata.
+constexpr long long maxImageFileBytes = maxImageBytes + 1024 * 1024;
 
 // Decodes the file, converting to desiredChannels (1..4), or keeping the file's
 // own channel count when it is 0. Rows are tightly packed, first row first
-// unless stbi_set_flip_vertically_on_load is on. Empty on failure.
+// unless stbi_set_flip_vertically_on_load is on. Empty on failure, and for
+// files that stb_image is known to mishandle (see ImageFileGuards.h).
 DecodedImage decodeImage(const char* fileName, int desiredChannels);

@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (reachesKnownStbCrash(data, size)) return -1;  // not added to the corpus
     const std::string fault = loadThroughEveryPath(data, size, folder);
     if (!fault.empty()) {
         std::fprintf(stderr, "broken promise: %s\n", fault.c_str());

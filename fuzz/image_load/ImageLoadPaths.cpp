@@ -45,38 +45,7 @@ std::string faultAfterDeleting(unsigned int texture, const char* path) {
     return fault;
 }
 
-// Whether a JPEG holds a DHT segment with a table of more than 256 codes.
-// Every FF C4 byte pair is taken as one (entropy-coded data escapes FF, so
-// this errs only towards skipping); bytes past the end read as 0, as stb reads them.
-bool jpegHuffmanTableTooLong(const uint8_t* data, size_t size) {
-    // The start of image marker, after any number of FF fill bytes, as stb takes it.
-    size_t start = 0;
-    while (start < size && data[start] == 0xFF) ++start;
-    if (start == 0 || start == size || data[start] != 0xD8) return false;
-    const auto byteAt = [&](size_t at) { return at < size ? data[at] : 0; };
-    for (size_t marker = 2; marker + 1 < size; ++marker) {
-        if (data[marker] != 0xFF || data[marker + 1] != 0xC4) continue;
-        long left = (byteAt(marker + 2) << 8 | byteAt(marker + 3)) - 2;
-        size_t table = marker + 4;
-        while (left > 0 && table < size) {
-            if (byteAt(table) >> 4 > 1 || (byteAt(table) & 15) > 3) break;  // stb stops here too
-            int codes = 0;
-            for (size_t i = 1; i <= 16; ++i) codes += byteAt(table + i);
-            if (codes > 256) return true;
-            left -= 17 + codes;
-            table += 17 + static_cast<size_t>(codes);
-        }
-    }
-    return false;
-}
-
 }  // namespace
-
-bool reachesKnownStbCrash(const uint8_t* data, size_t size) {
-    const bool pnm = size >= 2 && data[0] == 'P' && (data[1] == '5' || data[1] == '6');
-    return (pnm && stbi_is_16_bit_from_memory(data, static_cast<int>(size)) != 0) ||
-           jpegHuffmanTableTooLong(data, size);
-}
 
 std::string loadThroughEveryPath(const uint8_t* data, size_t size, const std::string& folder) {
     const std::string file = folder + "/" + fuzzImageFileName;

@@ -12,15 +12,6 @@
 // The file name the bytes are written under inside the folder.
 constexpr const char* fuzzImageFileName = "image";
 
-// Inputs that make Debian's stb_image 2.27 itself access memory out of
-// bounds; they are skipped. Two are known:
-// - a 16-bit PNM (P5 or P6, maximum value above 255) converted to another
-//   channel count: its samples are converted as 8-bit ones, then read as
-//   16-bit ones, past the end of the buffer. Every load here converts;
-// - a JPEG huffman table (DHT) whose code counts add up to more than 256:
-//   the table's arrays of 257 and 256 entries are written past their end.
-bool reachesKnownStbCrash(const uint8_t* data, size_t size);
-
 // Writes the bytes to folder/fuzzImageFileName and loads them every way.
 // Returns an empty string when every load kept its promises (a decoded image
 // is as large as it says and within the size limits, uploads raise no GL

@@ -1,8 +1,8 @@
 // ImageFuzzReplayTest.cpp
 // Replays the image fuzzer's seeds and the inputs it found faults with through
-// every image load of both programs in the normal build, checks its pre-filter
-// against the inputs known to break Debian's stb_image, and checks that a PNG
-// chunk declaring a gigabyte is refused without reserving the memory.
+// every image load of both programs in the normal build, and checks that
+// neither a PNG chunk declaring a gigabyte nor a file larger than any image
+// makes the decoder reserve the memory.
 #include <glad/gl.h>
 #include <gtest/gtest.h>
 
@@ -35,10 +35,6 @@ std::string readBytes(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
 }
 
-bool skipped(const std::string& bytes) {
-    return reachesKnownStbCrash(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
 // The largest the process's address space has been, in kB: it grows with any
 // reservation, even one whose pages are never touched.
 long peakVirtualKb() {
@@ -61,7 +57,6 @@ TEST_F(ImageFuzzReplay, SeedsAndFoundInputsLoadEveryWay) {
         for (const std::filesystem::path& file : filesIn(fuzzFolder / folder)) {
             SCOPED_TRACE(file.string());
             const std::string bytes = readBytes(file);
-            ASSERT_FALSE(skipped(bytes)) << "belongs in known-stb-crashes";
             testing::internal::CaptureStdout();
             const std::string fault =
                 loadThroughEveryPath(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), dir);
@@ -73,43 +68,23 @@ TEST_F(ImageFuzzReplay, SeedsAndFoundInputsLoadEveryWay) {
     EXPECT_GT(replayed, 20u);
 }
 
-TEST(ImageFuzzPreFilter, RecognisesEveryKnownStbCrash) {
-    const std::vector<std::filesystem::path> files = filesIn(fuzzFolder / "known-stb-crashes");
-    EXPECT_FALSE(files.empty());
-    for (const std::filesystem::path& file : files) EXPECT_TRUE(skipped(readBytes(file))) << file;
-}
-
-TEST(ImageFuzzPreFilter, SkipsOnlySixteenBitPnmAndOverlongHuffmanTables) {
-    using namespace std::string_literals;  // keeps the NULs inside the cases
-    // A DHT segment of one DC table whose sixteen code counts are {first, 0, ...}.
-    const auto jpegWithTable = [](const std::string& lead, unsigned char first) {
-        return lead + "\xFF\xD8\xFF\xC4\x01\x13\x00"s + static_cast<char>(first) + std::string(15, '\0');
-    };
-    struct Case {
-        const char* what;
-        std::string bytes;
-        bool skipped;
-    };
-    const Case cases[] = {
-        // what                                 bytes                                       skipped
-        {"8-bit grey PNM", "P5 2 1 255\n\x01\x02"s, false},
-        {"16-bit grey PNM", "P5 2 1 65535\n\x01\x02\x03\x04"s, true},
-        {"16-bit RGB PNM", "P6 1 1 1000\n\x01\x02\x03\x04\x05\x06"s, true},
-        {"text PNM, which stb does not read", "P2 1 1 65535\n7\n"s, false},
-        {"table of 255 codes", jpegWithTable("", 255), false},
-        {"table of 255 + 2 codes", jpegWithTable("", 255).replace(9, 1, "\x02"), true},
-        {"after FF fill bytes", jpegWithTable("\xFF\xFF", 255).replace(11, 1, "\x02"), true},
-        {"FF C4 in a file that is no JPEG", "BM\xFF\xC4\x01\x13\x00\xFF\xFF"s + std::string(15, '\0'), false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(skipped(c.bytes), c.skipped) << c.what;
-}
-
 TEST(ImageFuzzFinding, PngChunkDeclaringAGigabyteIsRefusedWithoutReservingIt) {
     // Seven by two RGB pixels, then an image data chunk declaring 922 MB that the file does not hold.
     const std::string file = (fuzzFolder / "regressions" / "png-chunk-declares-a-gigabyte").string();
     const long before = peakVirtualKb();
     ASSERT_GT(before, 0);
     for (int channels : {0, 3, 4}) EXPECT_FALSE(decodeImage(file.c_str(), channels)) << channels;
+    EXPECT_LT(peakVirtualKb() - before, 64 * 1024) << "kB reserved while decoding";
+}
+
+TEST(ImageFileSize, FileLargerThanAnyImageIsRefusedUnread) {
+    // A valid PNG followed by zeros (a sparse file) up to one byte past the limit.
+    const std::string file = scratchDir("image-file-size") + "/large.png";
+    std::filesystem::copy_file(fuzzFolder / "corpus" / "png-3ch-7x2.png", file,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(file, maxImageFileBytes + 1);
+    const long before = peakVirtualKb();
+    EXPECT_FALSE(decodeImage(file.c_str(), 0));
     EXPECT_LT(peakVirtualKb() - before, 64 * 1024) << "kB reserved while decoding";
 }
 

@@ -1,17 +1,20 @@
 // ImageUploadTest.cpp
 // Decoding images of every channel count and odd widths, refusing absurd
-// declared sizes, and uploading rows of any length undistorted.
+// declared sizes and the files stb_image mishandles, and uploading rows of any
+// length undistorted.
 #include <glad/gl.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "AppRun.h"
 #include "GlContext.h"
 #include "ImageFile.h"
+#include "ImageFileGuards.h"
 #include "TextureUpload.h"
 
 namespace {
@@ -28,6 +31,16 @@ std::string writePng(const std::string& dir, int width, int height, int channels
                              std::to_string(channels) + ".png";
     const std::vector<unsigned char> pixels = pattern(width, height, channels);
     stbi_write_png(path.c_str(), width, height, channels, pixels.data(), width * channels);
+    return path;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::string writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     return path;
 }
 
@@ -77,6 +90,116 @@ TEST(DecodeImage, RefusesWhatDoesNotDecodeOrDeclaresAnAbsurdSize) {
     for (const char* name : {"huge.png", "empty.png", "garbage.png", "truncated.png", "missing.png"}) {
         EXPECT_FALSE(decodeImage((dir + "/" + name).c_str(), 0)) << name;
         EXPECT_FALSE(decodeImage((dir + "/" + name).c_str(), 3)) << name;
+    }
+}
+
+TEST(DecodeImage, RefusesWhatStbMishandlesAndDecodesTheRest) {
+    using namespace std::string_literals;  // keeps the NULs inside the cases
+    const std::string dir = scratchDir("decode-guarded");
+    const std::string found = std::string(sourceDir()) + "/fuzz/image_load/regressions/";
+    const std::string pnm16Grey = readBytes(found + "pnm-16bit-grey-as-rgb");
+    const std::string pnm16Rgb = "P6 1 1 1000\n\x01\x02\x03\x04\x05\x06"s;
+    const std::string pnm8Rgb = "P6 2 1 255\n\x01\x02\x03\x04\x05\x06"s;
+    const std::string jpegOverlong = readBytes(found + "jpeg-huffman-table-over-256-codes");
+    const std::string picUndecodable = readBytes(found + "pic-bad-packet-converted-from-null");
+    const std::string hdrCutShort = readBytes(found + "hdr-rle-scanline-cut-short");
+    const std::vector<unsigned char> noise = pattern(9, 7, 3);
+    stbi_write_jpg((dir + "/good.jpg").c_str(), 9, 7, 3, noise.data(), 90);
+    const std::string jpeg = readBytes(dir + "/good.jpg");
+    // A DHT segment of one DC table whose code counts add up to 255 + 2.
+    const std::string overlongDht = "\xFF\xC4\x00\x13\x00\xFF\x02"s + std::string(14, '\0');
+    const std::string jpegDhtAfterScan = jpeg.substr(0, jpeg.size() - 2) + overlongDht + "\xFF\xD9";
+    const std::string jpegDhtInApp1 = "\xFF\xD8\xFF\xE1\x00\x17"s + overlongDht + jpeg.substr(2);
+    const std::string pngJunkAfterEnd = readBytes(writePng(dir, 5, 2, 4)) + overlongDht;
+    struct Case {
+        const char* what;
+        const std::string& bytes;
+        int channels;
+        bool decodes;
+    };
+    const Case cases[] = {
+        // what                                      bytes             channels decodes
+        {"16-bit grey PNM found by the fuzzer",      pnm16Grey,        3,       false},
+        {"the same at its own channel count",        pnm16Grey,        0,       true},
+        {"16-bit RGB PNM as RGBA",                   pnm16Rgb,         4,       false},
+        {"16-bit RGB PNM as RGB",                    pnm16Rgb,         3,       true},
+        {"8-bit RGB PNM as RGBA",                    pnm8Rgb,          4,       true},
+        {"overlong DHT found by the fuzzer",         jpegOverlong,     0,       false},
+        {"JPEG",                                     jpeg,             0,       true},
+        {"JPEG with an overlong DHT after its scan", jpegDhtAfterScan, 3,      false},
+        {"JPEG with those bytes inside APP1",        jpegDhtInApp1,    3,       true},
+        {"PNG with junk after IEND",                 pngJunkAfterEnd,  0,       true},
+        {"undecodable RGB PIC found by the fuzzer",  picUndecodable,   0,       false},
+        {"the same asked for RGB",                   picUndecodable,   3,       false},
+    };
+    for (const Case& c : cases) {
+        const DecodedImage image = decodeImage(writeBytes(dir + "/image", c.bytes).c_str(), c.channels);
+        EXPECT_EQ(static_cast<bool>(image), c.decodes) << c.what;
+    }
+}
+
+TEST(DecodeImage, SoftimagePicDecodesAsStbConvertsIt) {
+    // stb's own conversion is safe on a PIC that decodes: the reference for ours.
+    const std::string dir = scratchDir("decode-pic");
+    const std::string rgba = readBytes(std::string(sourceDir()) + "/fuzz/image_load/corpus/pic-rgba-3x2.pic");
+    const size_t header = 108;  // through the one packet: chained, size, type, channels
+    const std::string rgb = rgba.substr(0, header - 1) + "\xE0" + rgba.substr(header, 3 * 2 * 3);
+    for (const std::string& bytes : {rgba, rgb}) {
+        const std::string path = writeBytes(dir + "/image.pic", bytes);
+        for (int wanted = 0; wanted <= 4; ++wanted) {
+            SCOPED_TRACE(std::to_string(bytes.size()) + " bytes, " + std::to_string(wanted) + " channels");
+            int width = 0, height = 0, own = 0;
+            const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+            unsigned char* expected = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height,
+                                                            &own, wanted);
+            ASSERT_NE(expected, nullptr);
+            const DecodedImage image = decodeImage(path.c_str(), wanted);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image.channels, wanted != 0 ? wanted : own);
+            ASSERT_EQ(image.width * image.height, width * height);
+            EXPECT_TRUE(std::equal(expected, expected + width * height * image.channels, image.pixels.get()));
+            stbi_image_free(expected);
+        }
+    }
+}
+
+TEST(StbGuards, FlagOnlyWhatTheDecoderMishandles) {
+    using namespace std::string_literals;
+    // A DHT segment of one DC table whose sixteen code counts are {first, second, 0, ...}.
+    const auto jpegWithTable = [](const std::string& lead, unsigned char first, unsigned char second) {
+        return lead + "\xFF\xD8\xFF\xC4\x01\x13\x00"s + static_cast<char>(first) + static_cast<char>(second) +
+               std::string(14, '\0');
+    };
+    const std::string table257 = jpegWithTable("", 255, 2);
+    const std::string corpus = std::string(sourceDir()) + "/fuzz/image_load/corpus/";
+    const std::string hdrRle = readBytes(corpus + "hdr-rle-9x2.hdr");  // 9 x 2, ends with its last scanline
+    const std::string hdrFlat = readBytes(corpus + "hdr-flat-3x2.hdr");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int channels;
+        bool flagged;
+    };
+    const Case cases[] = {
+        // what                               bytes                                         channels flagged
+        {"8-bit grey PNM as RGB",             "P5 2 1 255\n\x01\x02"s,                      3,       false},
+        {"16-bit grey PNM as RGB",            "P5 2 1 65535\n\x01\x02\x03\x04"s,            3,       true},
+        {"16-bit grey PNM as grey",           "P5 2 1 65535\n\x01\x02\x03\x04"s,            1,       false},
+        {"16-bit grey PNM as it is",          "P5 2 1 65535\n\x01\x02\x03\x04"s,            0,       false},
+        {"text PNM, which stb does not read", "P2 1 1 65535\n7\n"s,                         3,       false},
+        {"table of 256 codes",                jpegWithTable("", 255, 1),                    0,       false},
+        {"table of 257 codes",                table257,                                     0,       true},
+        {"after FF fill bytes",               jpegWithTable("\xFF\xFF", 255, 2),            0,       true},
+        {"after the end of image",            "\xFF\xD8\xFF\xD9"s + table257.substr(2),     0,       false},
+        {"FF C4 in a file that is no JPEG",   "BM"s + table257.substr(2),                   0,       false},
+        {"run-length HDR",                    hdrRle,                                       3,       false},
+        {"run-length HDR cut in a scanline",  hdrRle.substr(0, hdrRle.size() - 30),         3,       true},
+        {"flat HDR cut short",                hdrFlat.substr(0, hdrFlat.size() - 5),        3,       false},
+        {"PNG chunk declaring 2 GB",          "\x89PNG\r\n\x1A\n\x7F\xFF\xFF\xFFIDAT\x00"s, 0,      true},
+    };
+    for (const Case& c : cases) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        EXPECT_EQ(stbMishandles(bytes, c.bytes.size(), c.channels), c.flagged) << c.what;
     }
 }
 
