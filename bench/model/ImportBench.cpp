@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "HiddenGlContext.h"
 #include "Model.h"
 
 namespace {
@@ -71,18 +72,11 @@ int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : KELVARA_BIG_MODEL;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
 
-    if (!glfwInit()) return 1;
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    GLFWwindow* window = glfwCreateWindow(64, 64, "Kelvara bench", nullptr, nullptr);
+    GLFWwindow* window = createHiddenGlContext("Kelvara bench");
     if (window == nullptr) {
         std::fprintf(stderr, "no OpenGL 3.3 core context: is DISPLAY set?\n");
         return 1;
     }
-    glfwMakeContextCurrent(window);
-    gladLoadGL(glfwGetProcAddress);
 
     unsigned int triangles = 0;
     timeBareReadFile(path, &triangles);  // warm the file cache and the allocator

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 
+#include "HiddenGlContext.h"
 #include "SplitInput.h"
 
 namespace {
@@ -22,21 +23,10 @@ std::optional<Shader> shader;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!glfwInit()) {
-        std::fprintf(stderr, "no GLFW: is DISPLAY set to an X server?\n");
+    if (createHiddenGlContext("Kelvara fuzz") == nullptr) {
+        std::fprintf(stderr, "no OpenGL 3.3 core context: is DISPLAY set to an X server?\n");
         std::exit(1);
     }
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    GLFWwindow* window = glfwCreateWindow(64, 64, "Kelvara fuzz", nullptr, nullptr);
-    if (window == nullptr) {
-        std::fprintf(stderr, "no OpenGL 3.3 core context\n");
-        std::exit(1);
-    }
-    glfwMakeContextCurrent(window);
-    gladLoadGL(glfwGetProcAddress);
     // Each worker process has a folder of its own for the files of one input.
     folder = (std::filesystem::temp_directory_path() / ("kelvara-fuzz-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(folder);

@@ -1,6 +1,8 @@
 // GlContext.cpp
 #include "GlContext.h"
 
+#include "HiddenGlContext.h"
+
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
@@ -23,17 +25,10 @@ void recordGlError(void*, const char* name, GLADapiproc, int, ...) {
 #endif
 
 void GlContextTest::SetUpTestSuite() {
-    if (!glfwInit()) return;
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    window = glfwCreateWindow(64, 64, "Kelvara test", nullptr, nullptr);
-    if (window == nullptr) return;
-    glfwMakeContextCurrent(window);
-    contextReady = gladLoadGL(glfwGetProcAddress) != 0;
+    window = createHiddenGlContext("Kelvara test");
+    contextReady = window != nullptr;
 #ifdef KELVARA_CHECKED
-    gladSetGLPostCallback(recordGlError);
+    if (contextReady) gladSetGLPostCallback(recordGlError);
 #endif
 }
 
