@@ -3,6 +3,7 @@
 // would: real key and mouse events through xdotool, the window read back as a picture.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ std::string sourceDir();
 std::string binaryDir();
 // A fresh empty directory under the build tree for one test's files.
 std::string scratchDir(const std::string& name);
+// The regular files of a folder (none if it does not exist), sorted, without its README.md.
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);
 // A fresh copy of everything the programs read (shaders, images, models),
 // laid out as in the repository, so that a test can remove or spoil single
 // files. Returns its root; the programs run from its boxview/ and catwalk/.
