@@ -44,6 +44,23 @@ private:
     std::vector<Shader> shaders;  // built once per test, on first use
 };
 
+// A size x size RGBA colour target, bound as the framebuffer and viewport while
+// it lives, for reading back what a draw gave.
+class OffscreenTarget {
+public:
+    explicit OffscreenTarget(int size);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    // The RGBA values at (x, y), rows counted from the bottom as GL does.
+    std::vector<int> pixel(int x, int y) const;
+
+private:
+    GLuint framebuffer = 0;
+    GLuint colour = 0;
+};
+
 // The texture bound to GL_TEXTURE_2D on a unit; the active unit is restored.
 GLuint textureOnUnit(int unit);
 // Primitives the draws inside the callable produced, counted by a GL query.

@@ -410,25 +410,13 @@ uniform sampler2D texture_diffuse1;
 void main() { FragColor = texture(texture_diffuse1, TexCoords); }
 )");
     const Shader shader(vs.c_str(), fs.c_str());
-    GLuint framebuffer = 0, colour = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glGenTextures(1, &colour);
-    glBindTexture(GL_TEXTURE_2D, colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    glViewport(0, 0, 8, 8);
+    const OffscreenTarget target(8);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     shader.use();
     imported.model.draw(shader);
-    unsigned char top[4] = {}, bottom[4] = {};
     // GL rows count from the bottom; these two sample between texels of one colour only.
-    glReadPixels(4, 6, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, top);
-    glReadPixels(4, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bottom);
-    EXPECT_EQ(std::vector<int>(top, top + 3), (std::vector<int>{255, 0, 0}));
-    EXPECT_EQ(std::vector<int>(bottom, bottom + 3), (std::vector<int>{0, 0, 255}));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &colour);
+    const std::vector<int> top = target.pixel(4, 6), bottom = target.pixel(4, 1);
+    EXPECT_EQ(std::vector<int>(top.begin(), top.begin() + 3), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(std::vector<int>(bottom.begin(), bottom.begin() + 3), (std::vector<int>{0, 0, 255}));
 }

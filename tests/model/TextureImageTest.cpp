@@ -88,14 +88,7 @@ TEST_F(TextureImageTest, GreyAlphaImageSamplesAsGreyWithAlpha) {
     EXPECT_EQ(swizzle[3], GL_GREEN);
 
     // Draw the texture over a framebuffer and read what the sampler gave.
-    GLuint framebuffer = 0, colour = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glGenTextures(1, &colour);
-    glBindTexture(GL_TEXTURE_2D, colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    glViewport(0, 0, 4, 4);
+    const OffscreenTarget target(4);
     const std::string vs = write("full.vs", R"(#version 330 core
 void main() { vec2 p = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID >> 1) * 4 - 1); gl_Position = vec4(p, 0, 1); }
 )");
@@ -113,14 +106,9 @@ void main() { FragColor = texture(image, vec2(0.5)); }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    unsigned char sampled[4] = {};
-    glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, sampled);
-    EXPECT_EQ(std::vector<int>(sampled, sampled + 4), (std::vector<int>{200, 200, 200, 80}));
+    EXPECT_EQ(target.pixel(1, 1), (std::vector<int>{200, 200, 200, 80}));
     glBindVertexArray(0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteVertexArrays(1, &emptyArray);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &colour);
 }
 
 TEST_F(TextureImageTest, FileNameIsJoinedToTheDirectoryWithOneSlash) {

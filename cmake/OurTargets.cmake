@@ -1,7 +1,7 @@
 # Settings for our own targets (not for generated or third-party code):
 # warnings on, and in the checked build the executables keep their shared
 # libraries loaded until exit (see KeepLibrariesLoaded.c).
-function(kelvara_warnings target)
+function(kelvara_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   get_target_property(type ${target} TYPE)
   if(KELVARA_CHECKED AND type STREQUAL "EXECUTABLE")
