@@ -10,18 +10,23 @@
 
 namespace {
 
+// Grey images are stored in red (and alpha in green); the swizzle shows them
+// as grey, as a three- or four-channel texture of the same picture would.
+constexpr GLint greySwizzle[] = {GL_RED, GL_RED, GL_RED, GL_ONE};
+constexpr GLint greyAlphaSwizzle[] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
+
 struct ChannelFormat {
     int channels;
     GLint internalFormat;
     GLenum pixelFormat;
-    bool greyAlpha;  // two channels shown as grey (r, r, r) with alpha g
+    const GLint* swizzle;  // null: the channels as stored
 };
 constexpr ChannelFormat channelFormats[] = {
-    // channels  internal   pixels   greyAlpha
-    {1, GL_RED, GL_RED, false},
-    {2, GL_RG8, GL_RG, true},
-    {3, GL_RGB, GL_RGB, false},
-    {4, GL_RGBA, GL_RGBA, false},
+    // channels  internal   pixels   swizzle
+    {1, GL_RED, GL_RED, greySwizzle},
+    {2, GL_RG8, GL_RG, greyAlphaSwizzle},
+    {3, GL_RGB, GL_RGB, nullptr},
+    {4, GL_RGBA, GL_RGBA, nullptr},
 };
 
 const ChannelFormat* formatFor(int channels) {
@@ -46,10 +51,7 @@ unsigned int loadTextureImage(const char* fileName, const std::string& directory
     }
     glBindTexture(GL_TEXTURE_2D, textureName);
     uploadTexture2D(format->internalFormat, format->pixelFormat, image.width, image.height, image.pixels.get());
-    if (format->greyAlpha) {
-        const GLint swizzle[] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    }
+    if (format->swizzle != nullptr) glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, format->swizzle);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

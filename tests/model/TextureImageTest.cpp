@@ -74,18 +74,27 @@ INSTANTIATE_TEST_SUITE_P(Channels, TextureFormatTest,
                              return std::to_string(info.param.channels) + "Channels";
                          });
 
-// A grey+alpha image samples as grey in red, green and blue with its alpha,
-// as a four-channel texture of the same picture would.
-TEST_F(TextureImageTest, GreyAlphaImageSamplesAsGreyWithAlpha) {
-    writePng("greyalpha.png", 1, 1, 2, {200, 80});
-    const unsigned int texture = loadTextureImage("greyalpha.png", dir);
-    GLint swizzle[4] = {};
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    EXPECT_EQ(swizzle[0], GL_RED);
-    EXPECT_EQ(swizzle[1], GL_RED);
-    EXPECT_EQ(swizzle[2], GL_RED);
-    EXPECT_EQ(swizzle[3], GL_GREEN);
+namespace {
+
+struct GreyCase {
+    int channels;
+    std::vector<unsigned char> pixel;  // grey, and alpha for two channels
+    std::vector<int> sampled;          // RGBA as the sampler gives it
+};
+void PrintTo(const GreyCase& c, std::ostream* os) {
+    *os << c.channels << " channels";
+}
+
+class GreyImageTest : public ModelFilesTest, public testing::WithParamInterface<GreyCase> {};
+
+}  // namespace
+
+// A grey image samples as grey in red, green and blue (with its alpha, or
+// opaque), as a three- or four-channel texture of the same picture would.
+TEST_P(GreyImageTest, SamplesAsGrey) {
+    const GreyCase& c = GetParam();
+    writePng("grey.png", 1, 1, c.channels, c.pixel);
+    const unsigned int texture = loadTextureImage("grey.png", dir);
 
     // Draw the texture over a framebuffer and read what the sampler gave.
     const OffscreenTarget target(4);
@@ -106,10 +115,17 @@ void main() { FragColor = texture(image, vec2(0.5)); }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    EXPECT_EQ(target.pixel(1, 1), (std::vector<int>{200, 200, 200, 80}));
+    EXPECT_EQ(target.pixel(1, 1), c.sampled);
     glBindVertexArray(0);
     glDeleteVertexArrays(1, &emptyArray);
 }
+
+INSTANTIATE_TEST_SUITE_P(Channels, GreyImageTest,
+                         testing::Values(GreyCase{1, {200}, {200, 200, 200, 255}},
+                                         GreyCase{2, {200, 80}, {200, 200, 200, 80}}),
+                         [](const testing::TestParamInfo<GreyCase>& info) {
+                             return info.param.channels == 1 ? std::string("Grey") : std::string("GreyAlpha");
+                         });
 
 TEST_F(TextureImageTest, FileNameIsJoinedToTheDirectoryWithOneSlash) {
     writeSolidPng("joined.png", 1, 2, 3);
