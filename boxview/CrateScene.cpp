@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "ImageFile.h"
-#include "Shell.h"
+#include "Projection.h"
 #include "TextureUpload.h"
 
 namespace {
@@ -98,13 +98,13 @@ unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat) {
     return texture;
 }
 
-void CrateScene::setUp() {
-    ourShader.emplace("../include/shader/vertexShaderContainer.vs", "../include/shader/fragmentShaderContainer.fs");
+void setUpCrateScene(CrateScene& scene) {
+    scene.ourShader.emplace("../include/shader/vertexShaderContainer.vs", "../include/shader/fragmentShaderContainer.fs");
 
-    glGenVertexArrays(1, &VAO);
-    glGenBuffers(1, &VBO);
-    glBindVertexArray(VAO);
-    glBindBuffer(GL_ARRAY_BUFFER, VBO);
+    glGenVertexArrays(1, &scene.VAO);
+    glGenBuffers(1, &scene.VBO);
+    glBindVertexArray(scene.VAO);
+    glBindBuffer(GL_ARRAY_BUFFER, scene.VBO);
     glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(0);
@@ -113,49 +113,45 @@ void CrateScene::setUp() {
 
     // Texture coordinate (0, 0) addresses each image's bottom-left corner.
     stbi_set_flip_vertically_on_load(true);
-    texture1 = loadCrateTexture("container.jpg", GL_RGB);
-    texture2 = loadCrateTexture("awesomeface.png", GL_RGBA);
+    scene.texture1 = loadCrateTexture("container.jpg", GL_RGB);
+    scene.texture2 = loadCrateTexture("awesomeface.png", GL_RGBA);
 
-    ourShader->use();
-    ourShader->setInt("texture1", 0);
-    ourShader->setInt("texture2", 1);
+    scene.ourShader->use();
+    scene.ourShader->setInt("texture1", 0);
+    scene.ourShader->setInt("texture2", 1);
 }
 
-void CrateScene::draw(const Camera& camera) const {
+void drawCrateScene(const CrateScene& scene, const Camera& camera) {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture1);
+    glBindTexture(GL_TEXTURE_2D, scene.texture1);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, texture2);
+    glBindTexture(GL_TEXTURE_2D, scene.texture2);
 
-    ourShader->use();
-    const glm::mat4 projection = glm::perspective(glm::radians(camera.zoom), projectionAspect, 0.1f, 100.0f);
-    ourShader->setMat4("projection", projection);
-    ourShader->setMat4("view", camera.viewMatrix());
+    const Shader& ourShader = *scene.ourShader;
+    ourShader.use();
+    ourShader.setMat4("projection", sceneProjection(camera.zoom));
+    ourShader.setMat4("view", camera.viewMatrix());
 
-    glBindVertexArray(VAO);
+    glBindVertexArray(scene.VAO);
     for (unsigned int i = 0; i < 10; i++) {
         glm::mat4 model = glm::mat4(1.0f);
         model = glm::translate(model, cubePositions[i]);
         const float angle = 20.0f * static_cast<float>(i);
         model = glm::rotate(model, glm::radians(angle), tiltAxis);
-        ourShader->setMat4("model", model);
+        ourShader.setMat4("model", model);
         glDrawArrays(GL_TRIANGLES, 0, 36);
     }
 }
 
-void CrateScene::cleanUp() {
-    glDeleteVertexArrays(1, &VAO);
-    glDeleteBuffers(1, &VBO);
+void cleanUpCrateScene(CrateScene& scene) {
+    glDeleteVertexArrays(1, &scene.VAO);
+    glDeleteBuffers(1, &scene.VBO);
 }
 
-Camera makeCrateCamera() {
-    return Camera({0.0f, 0.0f, 3.0f}, {0.0f, 1.0f, 0.0f}, -90.0f, 0.0f, crateCameraSettings);
-}
-
-Scene crateSceneHooks(CrateScene& crates, const Camera& camera) {
-    Scene scene;
-    scene.setUp = [&crates] { crates.setUp(); };
-    scene.draw = [&crates, &camera] { crates.draw(camera); };
-    scene.cleanUp = [&crates] { crates.cleanUp(); };
-    return scene;
+SceneHooks crateSceneHooks(CrateScene& crates, const Camera& camera) {
+    SceneHooks hooks;
+    hooks.setUp = [&crates] { setUpCrateScene(crates); };
+    hooks.draw = [&crates, &camera] { drawCrateScene(crates, camera); };
+    hooks.cleanUp = [&crates] { cleanUpCrateScene(crates); };
+    return hooks;
 }

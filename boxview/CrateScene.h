@@ -5,20 +5,12 @@
 
 #include <optional>
 
-#include "Camera.h"
+#include "CrateCamera.h"
 #include "Shader.h"
 #include "Shell.h"
 
-class CrateScene {
-public:
-    // Builds the shader, the cube geometry and both textures. Needs a current
-    // GL context; reads its files relative to the working directory.
-    void setUp();
-    void draw(const Camera& camera) const;
-    // Deletes the vertex array and buffer; the textures and the program end with the context.
-    void cleanUp();
-
-private:
+// The scene's GL objects, owned by the entry function.
+struct CrateScene {
     std::optional<Shader> ourShader;
     unsigned int VAO = 0;
     unsigned int VBO = 0;
@@ -26,13 +18,20 @@ private:
     unsigned int texture2 = 0;
 };
 
+// Builds the shader, the cube geometry and both textures. Needs a current GL
+// context; reads its files relative to the working directory.
+void setUpCrateScene(CrateScene& scene);
+
+// Sets the projection and view, then draws the ten cubes.
+void drawCrateScene(const CrateScene& scene, const Camera& camera);
+
+// Deletes the vertex array and buffer; the textures and the program end with the context.
+void cleanUpCrateScene(CrateScene& scene);
+
 // A texture object with repeat wrapping and linear filtering, holding the image
 // of fileName uploaded into an RGB texture from pixels of pixelFormat (GL_RGB
 // or GL_RGBA); "Failed to load texture" and no image when it does not decode.
 unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat);
 
-// boxview's camera as the program starts: at (0, 0, 3) looking along -z.
-Camera makeCrateCamera();
-
 // The shell hooks of boxview, as its entry function, the tools and the tests run them.
-Scene crateSceneHooks(CrateScene& crates, const Camera& camera);
+SceneHooks crateSceneHooks(CrateScene& crates, const Camera& camera);

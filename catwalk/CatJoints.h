@@ -34,7 +34,7 @@ constexpr std::size_t jointIndex(CatJoint joint) { return static_cast<std::size_
 
 struct CatJointSpec {
     std::optional<CatJoint> parent;  // none: a body half, sitting at the body point
-    const char* modelFile;           // under "../model/cat/"
+    const char* modelFile;           // under catModelDirectory (CatScene.h)
     glm::vec3 jointOffset;           // from the parent's joint, before the parent's turn
     int key;                         // held: the joint swings
     float amplitude;                 // degrees

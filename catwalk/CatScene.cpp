@@ -1,34 +1,35 @@
 // CatScene.cpp
 #include "CatScene.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <string>
-
 #include "CatPlacement.h"
+#include "Projection.h"
 
 namespace {
 
-constexpr const char* vertexShaderPath = "../include/shader/1.model_loading.vs";
-constexpr const char* fragmentShaderPath = "../include/shader/1.model_loading.fs";
-const std::string catModelDirectory = "../model/cat/";
-
 // Sets the matrices of the current program that change with the camera.
 void setCameraMatrices(const Shader& shader, const Camera& camera) {
-    const glm::mat4 projection = glm::perspective(glm::radians(camera.zoom), projectionAspect, 0.1f, 100.0f);
-    shader.setMat4("projection", projection);
+    shader.setMat4("projection", sceneProjection(camera.zoom));
     shader.setMat4("view", camera.viewMatrix());
 }
 
 }  // namespace
 
+std::vector<std::string> catSceneModelPaths() {
+    std::vector<std::string> paths;
+    for (const CatJointSpec& joint : catJoints) paths.push_back(std::string(catModelDirectory) + joint.modelFile);
+    paths.push_back(grassModelPath);
+    return paths;
+}
+
 void setUpCatScene(CatScene& scene) {
-    scene.catShader.emplace(vertexShaderPath, fragmentShaderPath);
-    scene.grassShader.emplace(vertexShaderPath, fragmentShaderPath);
+    scene.catShader.emplace(catVertexShaderPath, catFragmentShaderPath);
+    scene.grassShader.emplace(catVertexShaderPath, catFragmentShaderPath);
 
     // Import messages come out in this order: the parts, then the grass.
+    const std::vector<std::string> modelPaths = catSceneModelPaths();
     scene.partModels.reserve(catJointCount);
-    for (const CatJointSpec& joint : catJoints) scene.partModels.emplace_back(catModelDirectory + joint.modelFile);
-    scene.grassModel.emplace("../model/grass/grass.obj");
+    for (std::size_t k = 0; k < catJointCount; ++k) scene.partModels.emplace_back(modelPaths[k]);
+    scene.grassModel.emplace(modelPaths.back());
 
     // The cat's program keeps "objectColor" at (0, 0, 0): its colour comes from its texture.
     scene.catShader->use();
@@ -56,19 +57,13 @@ void drawCatScene(const CatScene& scene, const Camera& camera, const CatPose& po
     scene.grassModel->draw(*scene.grassShader);
 }
 
-Camera makeCatCamera() {
-    return Camera({2.5f, 1.25f, 5.0f}, {0.0f, 1.0f, 0.0f}, -115.0f, -20.0f, catCameraSettings);
-}
-
-Scene catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Camera& camera) {
-    Scene hooks;
+SceneHooks catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Camera& camera) {
+    SceneHooks hooks;
     hooks.setUp = [&scene] { setUpCatScene(scene); };
     hooks.handleKeys = [&poseControl](const KeyHeld& held, float frameDelta) {
         handlePoseKeys(poseControl, held, frameDelta);
     };
-    hooks.draw = [&scene, &poseControl, &camera] {
-        walkStep(poseControl);
-        drawCatScene(scene, camera, poseControl.pose);
-    };
+    hooks.update = [&poseControl] { walkStep(poseControl); };
+    hooks.draw = [&scene, &poseControl, &camera] { drawCatScene(scene, camera, poseControl.pose); };
     return hooks;
 }

@@ -4,16 +4,28 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "CatCamera.h"
 #include "CatPose.h"
-#include "Camera.h"
 #include "Model.h"
 #include "Shader.h"
 #include "Shell.h"
 
-// Owned by the entry function, so that the models outlive the shell and are
-// freed after glfwTerminate (freeing them makes no GL call).
+// The files the scene reads, relative to catwalk/: both programs are built
+// from the one shader pair; each part's model file lies in catModelDirectory.
+constexpr const char* catVertexShaderPath = "../include/shader/1.model_loading.vs";
+constexpr const char* catFragmentShaderPath = "../include/shader/1.model_loading.fs";
+constexpr const char* catModelDirectory = "../model/cat/";
+constexpr const char* grassModelPath = "../model/grass/grass.obj";
+
+// The fourteen model paths in import order: each part's in CatJoint order (the
+// leg files twice), then the grass.
+std::vector<std::string> catSceneModelPaths();
+
+// The scene's GL objects, owned by the entry function so that the models
+// outlive the shell and are freed after glfwTerminate (freeing them makes no GL call).
 struct CatScene {
     std::optional<Shader> catShader;
     std::optional<Shader> grassShader;
@@ -31,9 +43,6 @@ void setUpCatScene(CatScene& scene);
 // and the grass.
 void drawCatScene(const CatScene& scene, const Camera& camera, const CatPose& pose);
 
-// catwalk's camera as the program starts: above and to the right, looking down at the cat.
-Camera makeCatCamera();
-
-// The shell hooks of catwalk: the pose keys after the shared ones, and each
-// frame the walk step before the drawing.
-Scene catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Camera& camera);
+// The shell hooks of catwalk: the pose keys after the shared ones, the walk
+// step as the update, and the drawing.
+SceneHooks catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Camera& camera);

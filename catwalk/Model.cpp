@@ -1,27 +1,12 @@
 // Model.cpp
 #include "Model.h"
 
-#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <assimp/Importer.hpp>
 #include <iostream>
 
 namespace {
-
-constexpr unsigned int importFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
-
-struct MaterialTextureKind {
-    aiTextureType type;
-    const char* kind;  // the sampler kind the mesh binds it as
-};
-constexpr MaterialTextureKind materialTextureKinds[] = {
-    // assimp texture type    sampler kind
-    {aiTextureType_DIFFUSE, "texture_diffuse"},
-    {aiTextureType_SPECULAR, "texture_specular"},
-    {aiTextureType_HEIGHT, "texture_normal"},
-    {aiTextureType_AMBIENT, "texture_height"},
-};
 
 glm::vec3 toVec3(const aiVector3D& v) {
     return {v.x, v.y, v.z};
@@ -46,7 +31,7 @@ void Model::draw(const Shader& shader) const {
 
 void Model::importFile(const std::string& path) {
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(path.c_str(), importFlags);
+    const aiScene* scene = importer.ReadFile(path.c_str(), modelImportFlags);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || scene->mRootNode == nullptr) {
         std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;
         return;

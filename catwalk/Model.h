@@ -4,6 +4,7 @@
 #pragma once
 
 #include <assimp/material.h>
+#include <assimp/postprocess.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +16,23 @@
 struct aiMesh;
 struct aiNode;
 struct aiScene;
+
+// How every model file is imported: triangulated, with tangents, and with the
+// texture coordinates' v flipped so that images are sampled upright.
+constexpr unsigned int modelImportFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
+
+// The material textures a model loads, in the order each material's are collected.
+struct MaterialTextureKind {
+    aiTextureType type;
+    const char* kind;  // the sampler kind the mesh binds it as
+};
+constexpr MaterialTextureKind materialTextureKinds[] = {
+    // assimp texture type    sampler kind
+    {aiTextureType_DIFFUSE, "texture_diffuse"},
+    {aiTextureType_SPECULAR, "texture_specular"},
+    {aiTextureType_HEIGHT, "texture_normal"},
+    {aiTextureType_AMBIENT, "texture_height"},
+};
 
 class Model {
 public:

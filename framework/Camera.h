@@ -7,14 +7,12 @@
 
 enum class CameraMovement { Forward = 0, Backward = 1, Left = 2, Right = 3, Up = 4, Down = 5 };
 
-// What differs between the programs' cameras.
+// What differs between the programs' cameras; each program keeps its own
+// beside its camera factory.
 struct CameraSettings {
     float movementSpeed;  // world units per second of held key
     bool rolls;           // whether rollAngle tilts the up reference (key T)
 };
-
-constexpr CameraSettings crateCameraSettings{2.5f, false};
-constexpr CameraSettings catCameraSettings{3.0f, true};
 
 class Camera {
 public:

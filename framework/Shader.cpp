@@ -31,6 +31,7 @@ Shader::Shader(const char* vertexPath, const char* fragmentPath) {
         vertexCode = vShaderStream.str();
         fragmentCode = fShaderStream.str();
     } catch (const std::ifstream::failure&) {
+        // The message keeps its long-standing spelling: the tests and log readers match it as it stands.
         std::cout << "ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ" << std::endl;
     }
     const char* vShaderCode = vertexCode.c_str();
@@ -67,7 +68,7 @@ void Shader::setInt(const std::string& name, int value) const {
 void Shader::setMat4(const std::string& name, const glm::mat4& matrix) const {
     const int location = glGetUniformLocation(id, name.c_str());
     if (pauseOnMissingMatrix && location == -1) {
-        std::printf("not find setMatrix4fv\n");
+        std::printf("not find setMatrix4fv\n");  // boxview's own words, matched by its tests
         waitForKeyPress();
     }
     glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0][0]);

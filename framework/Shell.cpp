@@ -35,7 +35,9 @@ void onScrollEvent(GLFWwindow* window, double offsetX, double offsetY) {
 
 }  // namespace
 
-int runShell(Camera& camera, const Scene& scene, const FrameDriver& driver) {
+int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver) {
+    // Unchecked on purpose: when it fails, so does glfwCreateWindow, and the
+    // program ends through that path with its message and -1.
     glfwInit();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
@@ -58,6 +60,8 @@ int runShell(Camera& camera, const Scene& scene, const FrameDriver& driver) {
 
     if (!gladLoadGL(glfwGetProcAddress)) {
         std::cout << "Failed to initialize GLAD" << std::endl;
+        // Leaves GLFW initialised, as the programs always have: the process
+        // ends with this return, and no caller runs anything after it.
         return -1;
     }
     glEnable(GL_DEPTH_TEST);
@@ -75,8 +79,9 @@ int runShell(Camera& camera, const Scene& scene, const FrameDriver& driver) {
 
         handleCameraKeys(held, camera, clock.frameDelta, requestClose);
         if (scene.handleKeys) scene.handleKeys(held, clock.frameDelta);
+        if (scene.update) scene.update();
 
-        glClearColor(0.2f, 0.3f, 0.3f, 1.0f);
+        glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         if (scene.draw) scene.draw();

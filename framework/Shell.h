@@ -1,7 +1,7 @@
 // Shell.h
 // The window, input and frame loop that both programs run: GLFW start-up with a
-// 3.3 core context, the callbacks, the per-frame key handling and clear, and the
-// two places where a program's scene plugs in.
+// 3.3 core context, the callbacks, and each frame the keys, the scene's update,
+// the clear and the scene's drawing.
 #pragma once
 
 #include <functional>
@@ -13,15 +13,17 @@ struct GLFWwindow;
 
 constexpr unsigned int windowWidth = 800;
 constexpr unsigned int windowHeight = 600;
-// The scenes' projection keeps the initial shape whatever the window's size.
-constexpr float projectionAspect = static_cast<float>(windowWidth) / static_cast<float>(windowHeight);
+// What the colour buffer is cleared to every frame (red, green, blue, alpha).
+constexpr glm::vec4 clearColour{0.2f, 0.3f, 0.3f, 1.0f};
 
-// What a program adds to the shell.
-struct Scene {
-    std::function<void()> setUp;                                    // once, before the first frame
+// What a program adds to the shell. Each frame runs the shared keys, then
+// handleKeys, then update, then the clear and draw: drawing only draws.
+struct SceneHooks {
+    std::function<void()> setUp;                                            // once, before the first frame
     std::function<void(const KeyHeld& held, float frameDelta)> handleKeys;  // after the shared keys
-    std::function<void()> draw;                                     // every frame, after the clear
-    std::function<void()> cleanUp;                                  // after the loop, before glfwTerminate
+    std::function<void()> update;                                           // after the keys
+    std::function<void()> draw;                                             // after the clear
+    std::function<void()> cleanUp;                                          // after the loop, before glfwTerminate
 };
 
 // Where the frame loop reads its clock and keys. The programs leave it empty and
@@ -37,4 +39,4 @@ struct FrameDriver {
 
 // Runs the whole program: 0 after the window was closed, -1 when the window or
 // the GL loader fails to start.
-int runShell(Camera& camera, const Scene& scene, const FrameDriver& driver = {});
+int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver = {});

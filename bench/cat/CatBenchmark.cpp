@@ -6,7 +6,6 @@
 //   cat_benchmark soak <minutes>    the gait running for that long, resident
 //                                   memory at the start and the end
 #include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <GLFW/glfw3.h>
 #include <stb_image.h>
@@ -26,28 +25,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// The fourteen model files in the scene's import order, with the image each one's material names.
-std::vector<std::string> sceneModelFiles() {
-    std::vector<std::string> files;
-    for (const CatJointSpec& joint : catJoints) files.push_back(std::string("../model/cat/") + joint.modelFile);
-    files.push_back("../model/grass/grass.obj");
-    return files;
-}
-
 // What set-up cannot avoid: each file imported with the same flags and each
 // material image decoded, without building anything from them.
 void bareImportsAndDecodes(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         Assimp::Importer importer;
-        const aiScene* scene =
-            importer.ReadFile(file.c_str(), aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs);
+        const aiScene* scene = importer.ReadFile(file.c_str(), modelImportFlags);
         if (scene == nullptr) continue;
         const std::string directory = file.substr(0, file.find_last_of('/'));
         for (unsigned int m = 0; m < scene->mNumMaterials; ++m) {
-            for (aiTextureType type : {aiTextureType_DIFFUSE, aiTextureType_SPECULAR, aiTextureType_HEIGHT, aiTextureType_AMBIENT}) {
-                for (unsigned int t = 0; t < scene->mMaterials[m]->GetTextureCount(type); ++t) {
+            for (const MaterialTextureKind& entry : materialTextureKinds) {
+                for (unsigned int t = 0; t < scene->mMaterials[m]->GetTextureCount(entry.type); ++t) {
                     aiString path;
-                    scene->mMaterials[m]->GetTexture(type, t, &path);
+                    scene->mMaterials[m]->GetTexture(entry.type, t, &path);
                     int width, height, channels;
                     stbi_image_free(stbi_load((directory + "/" + path.C_Str()).c_str(), &width, &height, &channels, 0));
                 }
@@ -59,9 +49,9 @@ void bareImportsAndDecodes(const std::vector<std::string>& files) {
 // Set-up beside the bare work, alternating, several times, in one GL context.
 void measureSetUp(int repeats) {
     std::vector<double> setUpSeconds, bareSeconds;
-    const std::vector<std::string> files = sceneModelFiles();
+    const std::vector<std::string> files = catSceneModelPaths();
     Camera camera = makeCatCamera();
-    Scene scene;
+    SceneHooks scene;
     scene.setUp = [&] {
         for (int i = 0; i < repeats; ++i) {
             auto start = Clock::now();

@@ -5,7 +5,6 @@
 // Usage: bench_model_import [model.obj] [runs]   (needs an X server: xvfb-run)
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
-#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <algorithm>
@@ -23,8 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned int importFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
-
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -40,7 +37,7 @@ double timeBareReadFile(const std::string& path, unsigned int* triangles) {
     const Clock::time_point start = Clock::now();
     {
         Assimp::Importer importer;
-        const aiScene* scene = importer.ReadFile(path.c_str(), importFlags);
+        const aiScene* scene = importer.ReadFile(path.c_str(), modelImportFlags);
         if (scene == nullptr) {
             std::fprintf(stderr, "cannot import %s: %s\n", path.c_str(), importer.GetErrorString());
             std::exit(1);

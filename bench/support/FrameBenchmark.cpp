@@ -15,7 +15,7 @@ using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 }  // namespace
 
-FrameFigures measureFrames(const std::string& name, Camera& camera, const Scene& scene, int warmUpFrames,
+FrameFigures measureFrames(const std::string& name, Camera& camera, const SceneHooks& scene, int warmUpFrames,
                            int steadyFrames) {
     FrameFigures figures;
     const auto start = Clock::now();
@@ -41,7 +41,7 @@ FrameFigures measureFrames(const std::string& name, Camera& camera, const Scene&
             glfwSetWindowShouldClose(window, GLFW_TRUE);
         }
     };
-    Scene measured = scene;
+    SceneHooks measured = scene;
     const auto cleanUp = scene.cleanUp;
     measured.cleanUp = [&] {
         // Time the last frame's swap too, then stop counting before the clean-up.
@@ -54,12 +54,12 @@ FrameFigures measureFrames(const std::string& name, Camera& camera, const Scene&
     return figures;
 }
 
-void measureBesideEmptyFrame(const std::string& name, Camera& camera, const Scene& scene, int steadyFrames,
+void measureBesideEmptyFrame(const std::string& name, Camera& camera, const SceneHooks& scene, int steadyFrames,
                              double targetRatio) {
     constexpr int warmUpFrames = 30;
     Camera emptyCamera = camera;
     const FrameFigures figures = measureFrames(name, camera, scene, warmUpFrames, steadyFrames);
-    const FrameFigures emptyFigures = measureFrames("empty", emptyCamera, Scene{}, warmUpFrames, steadyFrames);
+    const FrameFigures emptyFigures = measureFrames("empty", emptyCamera, SceneHooks{}, warmUpFrames, steadyFrames);
     printFrameFigures(name + " frame", figures);
     printFrameFigures("empty frame", emptyFigures);
     char label[96];

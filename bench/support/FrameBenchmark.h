@@ -15,13 +15,13 @@ struct FrameFigures {
 
 // Under callgrind (started with --instr-atstart=no), only the steady frames are
 // counted and dumped under the given name.
-FrameFigures measureFrames(const std::string& name, Camera& camera, const Scene& scene, int warmUpFrames,
+FrameFigures measureFrames(const std::string& name, Camera& camera, const SceneHooks& scene, int warmUpFrames,
                            int steadyFrames);
 
 // Measures the scene's steady frames, then in the same run an empty frame's
 // (the shell's clear and swap only), and prints both, their ratio against the
 // target, and the process's peak resident memory.
-void measureBesideEmptyFrame(const std::string& name, Camera& camera, const Scene& scene, int steadyFrames,
+void measureBesideEmptyFrame(const std::string& name, Camera& camera, const SceneHooks& scene, int steadyFrames,
                              double targetRatio);
 
 double median(std::vector<double> values);

@@ -7,18 +7,18 @@
 #include <fstream>
 
 #include "AppRun.h"
+#include "Paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::array<int, 3> clearColour{51, 77, 77};  // 0.2, 0.3, 0.3
 
 std::string boxviewBinary() { return binaryDir() + "/boxview/boxview"; }
 
 std::string scratchTree(const std::string& name) { return scratchProgramTree(name) + "/boxview"; }
 
-bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColour) <= 3; }
+bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColourBytes()) <= 3; }
 // The face over the wood is a bright yellow; the bare wood a darker orange brown.
 bool isFaceYellow(const std::array<int, 3>& c) { return c[0] > 190 && c[1] > 150 && c[2] < 80; }
 bool isWood(const std::array<int, 3>& c) { return c[0] > c[1] && c[1] > c[2] && c[0] - c[2] > 40 && c[1] < 145; }

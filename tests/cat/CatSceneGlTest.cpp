@@ -11,9 +11,10 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
-#include "AppRun.h"
+#include "Paths.h"
 #include "CatPlacement.h"
 #include "CatScene.h"
+#include "Projection.h"
 #include "GlContext.h"
 
 namespace {
@@ -98,9 +99,8 @@ TEST_F(CatSceneGl, DrawingSetsBothProgramsFromTheCameraAndPlacesTheLastPartAndTh
     pose.worldAngles[jointIndex(CatJoint::RearLeftCalf)] = 70.0f;
     drawCatScene(scene, camera, pose);
 
-    const glm::mat4 projection = glm::perspective(glm::radians(30.0f), 800.0f / 600.0f, 0.1f, 100.0f);
     for (const Shader* shader : {&*scene.catShader, &*scene.grassShader}) {
-        EXPECT_EQ(uniformMat4(*shader, "projection"), projection);
+        EXPECT_EQ(uniformMat4(*shader, "projection"), sceneProjection(30.0f));
         EXPECT_EQ(uniformMat4(*shader, "view"), camera.viewMatrix());
     }
     const glm::vec3 lastJoint = jointPositions(pose)[jointIndex(CatJoint::RearLeftCalf)];

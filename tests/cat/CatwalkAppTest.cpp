@@ -6,23 +6,22 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <glm/gtc/matrix_transform.hpp>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "AppRun.h"
+#include "Paths.h"
 #include "CatScene.h"
+#include "Projection.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::array<int, 3> clearColour{51, 77, 77};  // 0.2, 0.3, 0.3
-
 std::string catwalkBinary() { return binaryDir() + "/catwalk/catwalk"; }
 
-bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColour) <= 3; }
+bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColourBytes()) <= 3; }
 // The grass is green however it is lit; the cat's fur is orange, cream and white.
 bool isGrass(const std::array<int, 3>& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
 bool isCat(const std::array<int, 3>& c) { return !isClear(c) && !isGrass(c); }
@@ -35,8 +34,7 @@ struct Pixel {
 // Where a world point shows in the 800 x 600 window from the starting camera.
 glm::vec2 onScreen(const glm::vec3& world) {
     const Camera camera = makeCatCamera();
-    const glm::mat4 projection = glm::perspective(glm::radians(camera.zoom), projectionAspect, 0.1f, 100.0f);
-    const glm::vec4 clip = projection * camera.viewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = sceneProjection(camera.zoom) * camera.viewMatrix() * glm::vec4(world, 1.0f);
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
     return {(ndc.x + 1.0f) * 400.0f, (1.0f - ndc.y) * 300.0f};
 }

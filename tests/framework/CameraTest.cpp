@@ -2,12 +2,14 @@
 // The fly camera's arithmetic, as a table of cases where that fits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Camera.h"
+#include "CatCamera.h"
+#include "CrateCamera.h"
+#include "Projection.h"
 
 namespace {
-
-Camera crateCamera() { return Camera({0, 0, 3}, {0, 1, 0}, -90.0f, 0.0f, crateCameraSettings); }
-Camera catCamera() { return Camera({2.5f, 1.25f, 5.0f}, {0, 1, 0}, -115.0f, -20.0f, catCameraSettings); }
 
 void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -18,7 +20,7 @@ void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
 }  // namespace
 
 TEST(Camera, FreshCamerasOfBothPrograms) {
-    const Camera crates = crateCamera();
+    const Camera crates = makeCrateCamera();
     expectNear(crates.position, {0, 0, 3}, 0);
     expectNear(crates.front, {0, 0, -1}, 1e-6f);
     expectNear(crates.right, {1, 0, 0}, 1e-6f);
@@ -27,7 +29,7 @@ TEST(Camera, FreshCamerasOfBothPrograms) {
     EXPECT_FLOAT_EQ(crates.zoom, 45.0f);
     EXPECT_FLOAT_EQ(crates.mouseSensitivity, 0.1f);
 
-    const Camera cat = catCamera();
+    const Camera cat = makeCatCamera();
     expectNear(cat.front, {-0.3971f, -0.3420f, -0.8517f}, 1e-4f);
     expectNear(cat.right, {0.9063f, 0.0f, -0.4226f}, 1e-4f);
     expectNear(cat.up, {-0.1445f, 0.9397f, -0.3100f}, 1e-4f);
@@ -51,12 +53,12 @@ TEST(Camera, MoveStepsAlongTheRightVector) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.direction));
-        Camera camera = crateCamera();
+        Camera camera = makeCrateCamera();
         camera.move(c.direction, c.timeStep);
         expectNear(camera.position - glm::vec3(0, 0, 3), c.expectedStep, 1e-5f);
     }
 
-    Camera cat = catCamera();
+    Camera cat = makeCatCamera();
     const glm::vec3 start = cat.position;
     cat.move(CameraMovement::Forward, 1.0f);
     EXPECT_NEAR(glm::length(cat.position - start), 3.0f, 1e-5f);
@@ -67,7 +69,7 @@ TEST(Camera, UpAndDownFollowTheWorldUpWhateverThePitch) {
     camera.move(CameraMovement::Up, 1.0f);
     expectNear(camera.position, {0, 2.5f, 0}, 1e-6f);
 
-    Camera rolled = catCamera();
+    Camera rolled = makeCatCamera();
     rolled.roll(1.0f);
     const glm::vec3 start = rolled.position;
     rolled.move(CameraMovement::Down, 1.0f);
@@ -97,7 +99,7 @@ TEST(Camera, LookTurnsAndClampsThePitch) {
 }
 
 TEST(Camera, YawIsNeverWrapped) {
-    Camera camera = crateCamera();
+    Camera camera = makeCrateCamera();
     for (int i = 0; i < 50; ++i) camera.look(1000.0f, 0.0f, true);
     EXPECT_FLOAT_EQ(camera.yaw, -90.0f + 5000.0f);
     for (int i = 0; i < 100; ++i) camera.look(-1000.0f, 0.0f, true);
@@ -115,7 +117,7 @@ TEST(Camera, ZoomStaysWithinItsLimits) {
         {10, -2.5f, 12.5f},
     };
     for (const Case& c : cases) {
-        Camera camera = crateCamera();
+        Camera camera = makeCrateCamera();
         camera.zoom = c.startZoom;
         camera.zoomBy(c.offset);
         EXPECT_FLOAT_EQ(camera.zoom, c.expected) << "from " << c.startZoom << " by " << c.offset;
@@ -123,7 +125,7 @@ TEST(Camera, ZoomStaysWithinItsLimits) {
 }
 
 TEST(Camera, RollTiltsOnlyTheUpAndRightVectors) {
-    Camera camera = catCamera();
+    Camera camera = makeCatCamera();
     const glm::vec3 front = camera.front;
     camera.roll(1.0f);  // 3 radians at speed 3
     EXPECT_FLOAT_EQ(camera.rollAngle, 3.0f);
@@ -138,8 +140,21 @@ TEST(Camera, RollTiltsOnlyTheUpAndRightVectors) {
 }
 
 TEST(Camera, ViewMatrixLooksFromThePositionAlongFront) {
-    const Camera camera = crateCamera();
+    const Camera camera = makeCrateCamera();
     const glm::mat4 view = camera.viewMatrix();
     const glm::vec4 origin = view * glm::vec4(0, 0, 0, 1);
     expectNear(glm::vec3(origin), {0, 0, -3}, 1e-6f);  // straight ahead, three units away
+}
+
+TEST(Projection, ZoomIsTheVerticalFieldOfViewAtTheInitialWindowsShape) {
+    // [column][row], the right-handed perspective with clip depth -1..1.
+    const glm::mat4 p = sceneProjection(45.0f);
+    const float focal = 1.0f / std::tan(glm::radians(45.0f) / 2.0f);
+    EXPECT_FLOAT_EQ(p[1][1], focal);
+    EXPECT_FLOAT_EQ(p[0][0], focal / (800.0f / 600.0f));  // stays 800 x 600 whatever the window's size
+    EXPECT_FLOAT_EQ(p[2][2], -1.002002f);                 // near 0.1, far 100
+    EXPECT_FLOAT_EQ(p[3][2], -0.2002002f);
+    EXPECT_FLOAT_EQ(p[2][3], -1.0f);
+    EXPECT_FLOAT_EQ(p[3][3], 0.0f);
+    EXPECT_FLOAT_EQ(sceneProjection(20.0f)[1][1], 1.0f / std::tan(glm::radians(10.0f)));
 }

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-#include "AppRun.h"
+#include "Paths.h"
 #include "GlContext.h"
 #include "ImageFile.h"
 #include "ImageFileGuards.h"

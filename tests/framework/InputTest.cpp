@@ -7,11 +7,11 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "CatCamera.h"
+#include "CrateCamera.h"
 #include "Input.h"
 
 namespace {
-
-Camera crateCamera() { return Camera({0, 0, 3}, {0, 1, 0}, -90.0f, 0.0f, crateCameraSettings); }
 
 KeyHeld holding(std::set<int> keys) {
     return [keys](int key) { return keys.count(key) > 0; };
@@ -20,7 +20,7 @@ KeyHeld holding(std::set<int> keys) {
 }  // namespace
 
 TEST(Cursor, FirstEventTurnsByNothingAndLaterOnesByTheirOffsets) {
-    Camera camera = crateCamera();
+    Camera camera = makeCrateCamera();
     CursorTracker cursor;
     cursor.onCursorPos(camera, 1234.0, -567.0);  // far from the window centre: no jump
     EXPECT_FLOAT_EQ(camera.yaw, -90.0f);
@@ -34,14 +34,14 @@ TEST(Cursor, FirstEventTurnsByNothingAndLaterOnesByTheirOffsets) {
 }
 
 TEST(Cursor, NarrowsPositionsToFloat) {
-    Camera camera = crateCamera();
+    Camera camera = makeCrateCamera();
     CursorTracker cursor;
     cursor.onCursorPos(camera, 0.1, 0.0);
     EXPECT_EQ(cursor.lastCursorX, static_cast<float>(0.1));
 }
 
 TEST(Scroll, HorizontalScrollChangesNothing) {
-    Camera camera = crateCamera();
+    Camera camera = makeCrateCamera();
     onScroll(camera, 3.0, 0.0);
     EXPECT_FLOAT_EQ(camera.zoom, 45.0f);
     onScroll(camera, -7.0, 2.0);
@@ -72,7 +72,7 @@ TEST(Keys, HeldKeysStepTheCamera) {
         {{GLFW_KEY_F12, GLFW_KEY_Q}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Camera camera = crateCamera();
+        Camera camera = makeCrateCamera();
         handleCameraKeys(holding(c.keys), camera, 0.4f, [] {});  // 0.4 s at 2.5 units/s = 1 unit
         EXPECT_NEAR(camera.position.x, c.expectedStep.x, 1e-5f);
         EXPECT_NEAR(camera.position.y, c.expectedStep.y, 1e-5f);
@@ -82,7 +82,7 @@ TEST(Keys, HeldKeysStepTheCamera) {
 }
 
 TEST(Keys, EscapeAsksToCloseAndTheOtherKeysStillAct) {
-    Camera camera = crateCamera();
+    Camera camera = makeCrateCamera();
     int closeRequests = 0;
     handleCameraKeys(holding({GLFW_KEY_ESCAPE, GLFW_KEY_W}), camera, 0.4f, [&] { ++closeRequests; });
     EXPECT_EQ(closeRequests, 1);

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <glm/glm.hpp>
 
-#include "AppRun.h"
+#include "Paths.h"
 #include "GlContext.h"
 #include "Shader.h"
 

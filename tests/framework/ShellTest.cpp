@@ -7,19 +7,16 @@
 
 #include <set>
 
+#include "CatCamera.h"
+#include "CrateCamera.h"
+#include "Image.h"
 #include "Shell.h"
 
-namespace {
-
-Camera crateCamera() { return Camera({0, 0, 3}, {0, 1, 0}, -90.0f, 0.0f, crateCameraSettings); }
-
-}  // namespace
-
 TEST(Shell, EscapeStillFinishesItsFrame) {
-    Camera camera = crateCamera();
+    Camera camera = makeCrateCamera();
     int frames = 0;
     bool glReadyAtSetUp = false;
-    Scene scene;
+    SceneHooks scene;
     scene.setUp = [&] { glReadyAtSetUp = glGetString(GL_VERSION) != nullptr && glIsEnabled(GL_DEPTH_TEST); };
     scene.draw = [&] { ++frames; };
     FrameDriver driver;
@@ -37,7 +34,7 @@ TEST(Shell, ClearsToTheBackgroundColourAndRunsTheSceneKeysAfterTheShared) {
     std::vector<int> asked;
     int frames = 0;
     unsigned char corner[4] = {};
-    Scene scene;
+    SceneHooks scene;
     scene.handleKeys = [&](const KeyHeld& held, float frameDelta) {
         EXPECT_FLOAT_EQ(frameDelta, 0.25f);
         held(GLFW_KEY_G);
@@ -54,7 +51,5 @@ TEST(Shell, ClearsToTheBackgroundColourAndRunsTheSceneKeysAfterTheShared) {
                                     GLFW_KEY_T,      GLFW_KEY_R, GLFW_KEY_F, GLFW_KEY_G};
     ASSERT_EQ(asked.size(), 2 * oneFrame.size());
     EXPECT_TRUE(std::equal(oneFrame.begin(), oneFrame.end(), asked.begin()));
-    EXPECT_NEAR(corner[0], 51, 1);  // 0.2, 0.3, 0.3
-    EXPECT_NEAR(corner[1], 77, 1);
-    EXPECT_NEAR(corner[2], 77, 1);
+    EXPECT_LE(colourDistance({corner[0], corner[1], corner[2]}, clearColourBytes()), 1);
 }

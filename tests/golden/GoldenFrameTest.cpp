@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "AppRun.h"
+#include "Image.h"
+#include "Paths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppRun.h"
+#include "Paths.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "AppRun.h"
+#include "Paths.h"
 #include "Model.h"
 #include "ModelFixtures.h"
 

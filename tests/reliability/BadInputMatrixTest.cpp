@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "AppRun.h"
+#include "CatScene.h"
+#include "Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -76,12 +78,12 @@ std::string folded(const std::string& out) {
 
 struct BadInputCase {
     const char* program;
-    const char* file;  // relative to the tree's root
+    std::string file;  // relative to the tree's root
     Damage damage;
     std::vector<std::string> expected;  // the folded output, or one of these where the importer may go either way
 };
 
-bool isShader(const BadInputCase& c) { return std::string(c.file).rfind("include/shader/", 0) == 0; }
+bool isShader(const BadInputCase& c) { return c.file.rfind("include/shader/", 0) == 0; }
 
 // Standard error without the checked build's GL error lines. A program that
 // failed to link makes every glUseProgram and uniform call on it an invalid
@@ -108,9 +110,25 @@ const std::string allReports = "[VERTEX report]\n[FRAGMENT report]\n[PROGRAM rep
 const std::string textureMessage = "Failed to load texture\n";
 const std::string furMessage = "Texture failed to load at path: catFur.png\n";
 
+// A path the scene reads relative to catwalk/, as a path under the tree's root.
+std::string inTree(const std::string& fromCatwalk) { return fromCatwalk.substr(std::string("../").size()); }
+
+// catwalk's model files under the tree's root, with how often the scene
+// imports each (the leg files twice), in the order of their first import.
+std::vector<std::pair<std::string, int>> importsPerFile() {
+    std::vector<std::pair<std::string, int>> counted;
+    for (const std::string& path : catSceneModelPaths()) {
+        const std::string file = inTree(path);
+        const auto seen = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == file; });
+        if (seen == counted.end()) counted.push_back({file, 1});
+        else ++seen->second;
+    }
+    return counted;
+}
+
 std::vector<BadInputCase> cases() {
     std::vector<BadInputCase> all;
-    const auto add = [&](const char* program, const char* file, Damage d, std::string expected,
+    const auto add = [&](const char* program, const std::string& file, Damage d, std::string expected,
                          std::string alternative = "") {
         all.push_back({program, file, d, {expected}});
         if (!alternative.empty()) all.back().expected.push_back(alternative);
@@ -133,8 +151,8 @@ std::vector<BadInputCase> cases() {
     }
 
     // catwalk's shaders: both programs are built from the same pair.
-    for (const char* shader : {"include/shader/1.model_loading.vs", "include/shader/1.model_loading.fs"}) {
-        const std::string stage = std::string(shader).find(".vs") != std::string::npos ? "[VERTEX report]\n" : "[FRAGMENT report]\n";
+    for (const std::string& shader : {inTree(catVertexShaderPath), inTree(catFragmentShaderPath)}) {
+        const std::string stage = shader.find(".vs") != std::string::npos ? "[VERTEX report]\n" : "[FRAGMENT report]\n";
         add("catwalk", shader, Damage::Missing, repeated(fileMessage + allReports, 2));
         for (Damage d : {Damage::Empty, Damage::Truncated, Damage::Garbage}) {
             add("catwalk", shader, d, repeated(stage + "[PROGRAM report]\n", 2));
@@ -145,26 +163,16 @@ std::vector<BadInputCase> cases() {
     // a number, and imports what it holds otherwise; bytes that are no OBJ
     // statements import as nothing, silently. The same goes for a material
     // library, whose failure fails its model's import.
-    const std::pair<const char*, int> models[] = {
-        {"model/cat/catBody1.obj", 1}, {"model/cat/catHead.obj", 1},  {"model/cat/catThigh.obj", 2},
-        {"model/cat/catCalf.obj", 2},  {"model/cat/catBody2.obj", 1}, {"model/cat/catTail1.obj", 1},
-        {"model/cat/catTail2.obj", 1}, {"model/cat/catThigh2.obj", 2}, {"model/cat/catCalf2.obj", 2},
-        {"model/grass/grass.obj", 1},
-    };
-    for (const auto& [model, imports] : models) {
+    for (const auto& [model, imports] : importsPerFile()) {
         add("catwalk", model, Damage::Missing, repeated("[import error]\n", imports));
         add("catwalk", model, Damage::Empty, repeated("[import error]\n", imports));
         add("catwalk", model, Damage::Truncated, "", repeated("[import error]\n", imports));
         add("catwalk", model, Damage::Garbage, "");
     }
-    // Without its material library a model keeps a default material and no texture.
-    const std::pair<const char*, int> materials[] = {
-        {"model/cat/catBody1.mtl", 1}, {"model/cat/catHead.mtl", 1},  {"model/cat/catThigh.mtl", 2},
-        {"model/cat/catCalf.mtl", 2},  {"model/cat/catBody2.mtl", 1}, {"model/cat/catTail1.mtl", 1},
-        {"model/cat/catTail2.mtl", 1}, {"model/cat/catThigh2.mtl", 2}, {"model/cat/catCalf2.mtl", 2},
-        {"model/grass/grass.mtl", 1},
-    };
-    for (const auto& [material, imports] : materials) {
+    // Without its material library (beside the model, under the same name) a
+    // model keeps a default material and no texture.
+    for (const auto& [model, imports] : importsPerFile()) {
+        const std::string material = model.substr(0, model.size() - 3) + "mtl";
         add("catwalk", material, Damage::Missing, "");
         add("catwalk", material, Damage::Empty, "");
         add("catwalk", material, Damage::Truncated, "", repeated("[import error]\n", imports));
@@ -172,7 +180,7 @@ std::vector<BadInputCase> cases() {
     }
     // Images: each of the thirteen part models loads the fur once and reports it once.
     for (Damage d : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage}) {
-        add("catwalk", "model/cat/catFur.png", d, repeated(furMessage, 13));
+        add("catwalk", "model/cat/catFur.png", d, repeated(furMessage, catJointCount));
         add("catwalk", "model/grass/grass.png", d, "Texture failed to load at path: grass.png\n");
     }
     return all;
@@ -194,7 +202,7 @@ TEST_P(BadInput, IsReportedExactlyAndTheProgramCarriesOn) {
     const Image picture = app.waitForStillPicture(60.0);
     ASSERT_FALSE(picture.empty());
     // Still drawing: the clear colour is in the corner, whatever else is missing.
-    EXPECT_LE(colourDistance(picture.at(0, 0), {51, 77, 77}), 3);
+    EXPECT_LE(colourDistance(picture.at(0, 0), clearColourBytes()), 3);
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
     const std::string out = folded(app.output());

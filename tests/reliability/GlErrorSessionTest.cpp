@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "AppRun.h"
+#include "Paths.h"
 
 namespace {
 

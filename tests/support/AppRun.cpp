@@ -1,13 +1,13 @@
 // AppRun.cpp
 #include "AppRun.h"
 
-#include <algorithm>
+#include "Paths.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/prctl.h>
@@ -37,48 +37,7 @@ std::string runCommand(const std::string& command) {
     return result;
 }
 
-int uniqueNumber() {
-    static int counter = 0;
-    return ++counter;
-}
-
 }  // namespace
-
-std::string sourceDir() { return KELVARA_SOURCE_DIR; }
-std::string binaryDir() { return KELVARA_BINARY_DIR; }
-
-std::string scratchDir(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(KELVARA_BINARY_DIR) / "test-scratch" /
-                                      (name + "-" + std::to_string(getpid()) + "-" + std::to_string(uniqueNumber()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
-std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(folder)) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().filename() != "README.md") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string scratchProgramTree(const std::string& name) {
-    namespace fs = std::filesystem;
-    const fs::path source = sourceDir();
-    const fs::path root = scratchDir(name);
-    fs::create_directories(root / "include");
-    fs::copy(source / "include" / "shader", root / "include" / "shader", fs::copy_options::recursive);
-    fs::copy(source / "model", root / "model", fs::copy_options::recursive);
-    fs::create_directories(root / "boxview");
-    fs::create_directories(root / "catwalk");
-    for (const char* image : {"container.jpg", "awesomeface.png"}) {
-        fs::copy_file(source / "boxview" / image, root / "boxview" / image);
-    }
-    return root.string();
-}
 
 XServer::XServer() {
     int fds[2];
@@ -134,7 +93,7 @@ AppProcess::AppProcess(const XServer& server, const std::string& binary, const s
 }
 
 AppProcess::~AppProcess() {
-    if (pid > 0 && exitCode == -1000) {
+    if (pid > 0 && !exitCode) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
@@ -211,20 +170,20 @@ Image AppProcess::capture() {
 }
 
 int AppProcess::waitForExit(double timeoutSeconds) {
-    if (exitCode != -1000) return exitCode;
+    if (exitCode) return *exitCode;
     const auto start = Clock::now();
     while (secondsSince(start) < timeoutSeconds) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            return exitCode;
+            return *exitCode;
         }
         sleepSeconds(0.05);
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    exitCode = -1001;
-    return -1000;
+    exitCode = timedOut;
+    return timedOut;
 }
 
 namespace {

@@ -3,9 +3,8 @@
 // would: real key and mouse events through xdotool, the window read back as a picture.
 #pragma once
 
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "Image.h"
 
@@ -47,7 +46,10 @@ public:
     void resizeWindow(int width, int height);
 
     Image capture();  // the window's content as shown on the X server
-    // Exit code once the program ends, or -1000 when it outlives the timeout (it is then killed).
+    // What waitForExit gives for a program that outlived its timeout.
+    static constexpr int timedOut = -1000;
+    // Exit code once the program ends (128 + the signal if one ended it), or
+    // timedOut when it outlives the timeout, which kills it; later calls give the same.
     int waitForExit(double timeoutSeconds = 30.0);
     std::string output() const;       // everything written to standard output so far
     std::string errorOutput() const;  // and to standard error (sanitizer and GL check reports)
@@ -57,22 +59,9 @@ private:
 
     const XServer& server;
     int pid = -1;
-    int exitCode = -1000;
+    std::optional<int> exitCode;  // set once the program has ended or been killed
     std::string windowId;
     std::string outputPath;
     std::string errorPath;
     std::string capturePath;
 };
-
-// The repository's root, where the programs' working directories lie.
-std::string sourceDir();
-// The build tree, where the binaries lie.
-std::string binaryDir();
-// A fresh empty directory under the build tree for one test's files.
-std::string scratchDir(const std::string& name);
-// The regular files of a folder (none if it does not exist), sorted, without its README.md.
-std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);
-// A fresh copy of everything the programs read (shaders, images, models),
-// laid out as in the repository, so that a test can remove or spoil single
-// files. Returns its root; the programs run from its boxview/ and catwalk/.
-std::string scratchProgramTree(const std::string& name);

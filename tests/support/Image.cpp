@@ -5,7 +5,10 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "Shell.h"
 
 std::array<int, 3> Image::at(int x, int y) const {
     const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
@@ -25,6 +28,11 @@ Image loadImage(const std::string& path) {
 
 void saveImage(const Image& image, const std::string& path) {
     stbi_write_png(path.c_str(), image.width, image.height, 3, image.rgb.data(), image.width * 3);
+}
+
+std::array<int, 3> clearColourBytes() {
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255.0f)); };
+    return {byte(clearColour.r), byte(clearColour.g), byte(clearColour.b)};
 }
 
 int colourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b) {

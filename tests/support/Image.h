@@ -18,6 +18,9 @@ struct Image {
 Image loadImage(const std::string& path);
 void saveImage(const Image& image, const std::string& path);
 
+// The shell's clear colour as the 8-bit channels a frame holds.
+std::array<int, 3> clearColourBytes();
+
 // Largest per-channel difference between two colours.
 int colourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b);
 

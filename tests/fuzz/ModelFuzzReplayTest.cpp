@@ -1,4 +1,4 @@
-// FuzzReplayTest.cpp
+// ModelFuzzReplayTest.cpp
 // Replays the fuzzer's seeds and the inputs it found faults with through the
 // normal build, and checks that its pre-filter recognises every input known
 // to crash inside Debian's assimp.
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "AppRun.h"
+#include "Paths.h"
 #include "ModelFixtures.h"
 #include "SplitInput.h"
 
@@ -22,11 +22,11 @@ SplitInput readInput(const std::filesystem::path& file) {
     return splitInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-using FuzzReplayTest = ModelFilesTest;
+using ModelFuzzReplay = ModelFilesTest;
 
 }  // namespace
 
-TEST_F(FuzzReplayTest, SeedsAndFoundInputsImportAndDraw) {
+TEST_F(ModelFuzzReplay, SeedsAndFoundInputsImportAndDraw) {
     const Shader shader = makeFuzzShader(dir);
     size_t replayed = 0;
     for (const char* folder : {"corpus", "regressions"}) {

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "../../fuzz/image_load/ImageLoadPaths.h"
-#include "AppRun.h"
+#include "ImageLoadPaths.h"
+#include "Paths.h"
 #include "GlContext.h"
 #include "ImageFile.h"
 

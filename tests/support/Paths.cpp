@@ -1,0 +1,51 @@
+// Paths.cpp
+#include "Paths.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+int uniqueNumber() {
+    static int counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+std::string sourceDir() { return KELVARA_SOURCE_DIR; }
+std::string binaryDir() { return KELVARA_BINARY_DIR; }
+
+std::string scratchDir(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(KELVARA_BINARY_DIR) / "test-scratch" /
+                                      (name + "-" + std::to_string(getpid()) + "-" + std::to_string(uniqueNumber()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().filename() != "README.md") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string scratchProgramTree(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path source = sourceDir();
+    const fs::path root = scratchDir(name);
+    fs::create_directories(root / "include");
+    fs::copy(source / "include" / "shader", root / "include" / "shader", fs::copy_options::recursive);
+    fs::copy(source / "model", root / "model", fs::copy_options::recursive);
+    fs::create_directories(root / "boxview");
+    fs::create_directories(root / "catwalk");
+    for (const char* image : {"container.jpg", "awesomeface.png"}) {
+        fs::copy_file(source / "boxview" / image, root / "boxview" / image);
+    }
+    return root.string();
+}

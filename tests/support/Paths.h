@@ -1,0 +1,21 @@
+// Paths.h
+// Where the tests find the repository and the build tree, and fresh scratch
+// folders for the files one test writes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The repository's root, where the programs' working directories lie.
+std::string sourceDir();
+// The build tree, where the binaries lie.
+std::string binaryDir();
+// A fresh empty directory under the build tree for one test's files.
+std::string scratchDir(const std::string& name);
+// The regular files of a folder (none if it does not exist), sorted, without its README.md.
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);
+// A fresh copy of everything the programs read (shaders, images, models),
+// laid out as in the repository, so that a test can remove or spoil single
+// files. Returns its root; the programs run from its boxview/ and catwalk/.
+std::string scratchProgramTree(const std::string& name);
