@@ -32,6 +32,6 @@ glm::mat4 partModelMatrix(const glm::vec3& joint, float worldAngle) {
 }
 
 glm::mat4 grassModelMatrix() {
-    glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -2.5f, 0.0f));
-    return glm::scale(model, glm::vec3(3.0f, 1.0f, 1.0f));
+    glm::mat4 model = glm::translate(glm::mat4(1.0f), grassOffset);
+    return glm::scale(model, grassStretch);
 }

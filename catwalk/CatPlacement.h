@@ -17,5 +17,9 @@ JointPositions jointPositions(const CatPose& pose);
 // T(joint) x Rz(worldAngle), the angle in degrees about +z.
 glm::mat4 partModelMatrix(const glm::vec3& joint, float worldAngle);
 
-// The grass: stretched threefold along x about its own origin, then lowered by 2.5.
+// The grass: stretched along x about its own origin, then lowered.
+constexpr glm::vec3 grassStretch{3.0f, 1.0f, 1.0f};
+constexpr glm::vec3 grassOffset{0.0f, -2.5f, 0.0f};
+
+// T(grassOffset) x S(grassStretch).
 glm::mat4 grassModelMatrix();
