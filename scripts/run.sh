@@ -31,9 +31,11 @@ trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
 for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$display_file")"
 
+delay="${KELVARA_SHOT_DELAY:-5}"
+echo "Running $program on a private X server; screenshot in $delay seconds, then Esc"
 "$binary" </dev/null &
 program_pid=$!
-sleep "${KELVARA_SHOT_DELAY:-5}"
+sleep "$delay"
 window=""
 for _ in $(seq 100); do
   window="$(xdotool search --onlyvisible --pid "$program_pid" --name Kelvara 2>/dev/null | head -n 1 || true)"
@@ -43,8 +45,11 @@ for _ in $(seq 100); do
 done
 if [ -n "$window" ]; then
   import -window "$window" "$shot"
+  echo "Screenshot: $shot"
   # Held for a moment: the program polls its keys once a frame.
   xdotool windowfocus --sync "$window" keydown Escape sleep 0.5 keyup Escape
+else
+  echo "$program showed no window: no screenshot" >&2
 fi
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program_pid" 2>/dev/null; then
@@ -53,6 +58,5 @@ if kill -0 "$program_pid" 2>/dev/null; then
 fi
 status=0
 wait "$program_pid" || status=$?
-echo "Screenshot: $shot"
 echo "$program exited with code $status"
 exit "$status"

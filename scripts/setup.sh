@@ -22,7 +22,7 @@ install_missing_packages() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+  echo "Installing missing Debian packages (apt-get; minutes on a fresh machine): ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
@@ -31,6 +31,7 @@ install_missing_packages() {
 
 configure_and_build() {
   local dir="$1"; shift
+  echo "Configuring and building in $dir${*:+ ($*)}"
   cmake -S "$repo_root" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }

@@ -13,6 +13,7 @@ configure_and_build "$build_dir"
 configure_and_build "$checked_dir" -DKELVARA_CHECKED=ON -DKELVARA_BUILD_BENCHMARKS=OFF
 
 run_suites() {
+  echo "Running the test suite in $1, then in the checked build $2"
   ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 300
   # Leaks in our code fail the run; the suppressions name only GL driver and X libraries.
   LSAN_OPTIONS="suppressions=$3/tests/lsan.supp:print_suppressions=0" \

@@ -76,8 +76,7 @@ TEST(CatPlacement, FrontBodyAtAQuarterTurnCarriesOnlyTheFrontJoints) {
 }
 
 TEST(CatPlacement, ThighAngleMovesItsCalfJointOnACircleAndTheCalfAngleMovesNoJoint) {
-    const float radius = std::hypot(0.02f, 0.42f);
-    EXPECT_NEAR(radius, 0.4205f, 1e-4f);
+    const float radius = std::hypot(0.02f, 0.42f);  // the calf's offset from its thigh
     for (float angle : {-60.0f, -15.0f, 30.0f, 90.0f, 180.0f}) {
         SCOPED_TRACE(angle);
         CatPose pose;
@@ -97,16 +96,14 @@ TEST(CatPlacement, ThighAngleMovesItsCalfJointOnACircleAndTheCalfAngleMovesNoJoi
     }
 }
 
-TEST(CatPlacement, MovingTheBodyMovesEveryJointAlikeAndNotTheGrass) {
+TEST(CatPlacement, MovingTheBodyMovesEveryJointAlike) {
     CatPose pose;
     pose.worldAngles[at(J::RearBody)] = 10.0f;
     pose.worldAngles[at(J::TailBase)] = 25.0f;
     const JointPositions before = jointPositions(pose);
-    const glm::mat4 grassBefore = grassModelMatrix();
     pose.bodyPosition = {1.5f, 0.3f, 0.0f};
     const JointPositions after = jointPositions(pose);
     for (std::size_t k = 0; k < catJointCount; ++k) expectNear(after[k] - before[k], pose.bodyPosition);
-    EXPECT_EQ(grassModelMatrix(), grassBefore);
 }
 
 TEST(CatPlacement, GrassIsStretchedAlongXAboutItsOriginThenLowered) {

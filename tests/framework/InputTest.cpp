@@ -33,11 +33,15 @@ TEST(Cursor, FirstEventTurnsByNothingAndLaterOnesByTheirOffsets) {
     EXPECT_GT(camera.front.y, 0.0f);
 }
 
-TEST(Cursor, NarrowsPositionsToFloat) {
-    Camera camera = makeCrateCamera();
+TEST(Cursor, KeepsFloatPositionsButFormsEachOffsetInDouble) {
+    // 0.1 is kept as the float nearest to it; a second event at 0.1 then turns
+    // by their tiny double difference, where a float subtraction would give none.
+    Camera camera({0, 0, 0}, {0, 1, 0}, 0.0f, 0.0f, crateCameraSettings);
     CursorTracker cursor;
     cursor.onCursorPos(camera, 0.1, 0.0);
-    EXPECT_EQ(cursor.lastCursorX, static_cast<float>(0.1));
+    cursor.onCursorPos(camera, 0.1, 0.0);
+    EXPECT_LT(camera.yaw, 0.0f);
+    EXPECT_GT(camera.yaw, -1e-9f);
 }
 
 TEST(Scroll, HorizontalScrollChangesNothing) {
@@ -52,10 +56,11 @@ TEST(Clock, FirstDeltaIsTheTimeSinceTheTimerStartedAndNarrowsFirst) {
     FrameClock clock;
     clock.tick(2.75);
     EXPECT_FLOAT_EQ(clock.frameDelta, 2.75f);
-    const double later = 100000.0001;
-    clock.tick(later);
-    EXPECT_EQ(clock.frameDelta, static_cast<float>(later) - 2.75f);
-    EXPECT_EQ(clock.lastFrameTime, static_cast<float>(later));
+    // 2^24 + 1 has no float: narrowed first it is 2^24, so the delta is
+    // 2^24 - 2.75 rounded, not the double difference 2^24 - 1.75 rounded.
+    clock.tick(16777217.0);
+    EXPECT_EQ(clock.lastFrameTime, 16777216.0f);
+    EXPECT_EQ(clock.frameDelta, 16777213.0f);
 }
 
 TEST(Keys, HeldKeysStepTheCamera) {

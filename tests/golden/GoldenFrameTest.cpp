@@ -1,11 +1,14 @@
 // GoldenFrameTest.cpp
 // The capture tool's frames of both programs, at a fixed clock and scripted
 // keys, against committed reference pictures. A differing frame leaves a diff
-// picture (differing pixels in red) beside the captured one.
+// picture (differing pixels in red) beside the captured one. With
+// KELVARA_UPDATE_GOLDEN set in the environment each case writes its frame over
+// the reference instead (scripts/update-golden.sh, after an intended change).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "Image.h"
 #include "Paths.h"
@@ -16,6 +19,8 @@ struct GoldenCase {
     const char* timeline;  // under tools/capture/timelines/
     const char* frame;     // the saved frame's file name
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.timeline; }
 
 // Another rasteriser may differ by a few levels on edges.
 constexpr int channelTolerance = 3;
@@ -32,9 +37,16 @@ TEST_P(GoldenFrame, MatchesTheReference) {
                                 c.timeline + ".tl " + out + " " + sourceDir();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    const Image captured = loadImage(out + "/" + c.frame);
-    const Image reference = loadImage(sourceDir() + "/tests/golden/references/" + c.frame);
+    const std::string capturedPath = out + "/" + c.frame;
+    const std::string referencePath = sourceDir() + "/tests/golden/references/" + c.frame;
+    const Image captured = loadImage(capturedPath);
     ASSERT_FALSE(captured.empty()) << "no frame " << c.frame << " in " << out;
+    if (std::getenv("KELVARA_UPDATE_GOLDEN") != nullptr) {
+        std::filesystem::copy_file(capturedPath, referencePath, std::filesystem::copy_options::overwrite_existing);
+        std::cout << "wrote " << referencePath << std::endl;
+        return;
+    }
+    const Image reference = loadImage(referencePath);
     ASSERT_FALSE(reference.empty()) << "no reference " << c.frame;
     const std::string diffPath = out + "/diff-" + c.frame;
     const ImageDifference difference = compareImages(captured, reference, channelTolerance, diffPath);

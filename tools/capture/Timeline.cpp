@@ -6,11 +6,6 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>  // key codes only
 
-int Timeline::totalFrames() const {
-    int total = 0;
-    for (const TimelineSpan& span : spans) total += span.frames;
-    return total;
-}
 
 std::optional<int> keyCode(const std::string& name) {
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return GLFW_KEY_A + (name[0] - 'A');
