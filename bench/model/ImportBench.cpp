@@ -17,6 +17,7 @@
 
 #include "HiddenGlContext.h"
 #include "Model.h"
+#include "Statistics.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 // The bare import: importer, ReadFile, and the scene freed with the importer.
@@ -83,14 +78,14 @@ int main(int argc, char** argv) {
         bare.push_back(timeBareReadFile(path, &triangles));
         model.push_back(timeModel(path));
     }
-    const double bareMedian = median(bare);
-    const double modelMedian = median(model);
+    const Spread bareSpread = spreadOf(bare);
+    const Spread modelSpread = spreadOf(model);
     std::printf("model: %s (%u triangles), %d runs each, alternating\n", path.c_str(), triangles, runs);
-    std::printf("bare Assimp::Importer::ReadFile  median %8.1f ms  (min %.1f, max %.1f)\n", bareMedian,
-                *std::min_element(bare.begin(), bare.end()), *std::max_element(bare.begin(), bare.end()));
-    std::printf("Model (import + convert + upload) median %8.1f ms  (min %.1f, max %.1f)\n", modelMedian,
-                *std::min_element(model.begin(), model.end()), *std::max_element(model.begin(), model.end()));
-    std::printf("ratio Model / bare ReadFile      %8.3f  (target <= 1.10)\n", modelMedian / bareMedian);
+    std::printf("bare Assimp::Importer::ReadFile  median %8.1f ms  (min %.1f, max %.1f)\n", bareSpread.median,
+                bareSpread.lowest, bareSpread.highest);
+    std::printf("Model (import + convert + upload) median %8.1f ms  (min %.1f, max %.1f)\n", modelSpread.median,
+                modelSpread.lowest, modelSpread.highest);
+    std::printf("ratio Model / bare ReadFile      %8.3f  (target <= 1.10)\n", modelSpread.median / bareSpread.median);
     glfwDestroyWindow(window);
     glfwTerminate();
     return 0;

@@ -4,85 +4,98 @@
 #include <GLFW/glfw3.h>
 #include <valgrind/callgrind.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
-#include "ResidentMemory.h"
-
 namespace {
+
 using Clock = std::chrono::steady_clock;
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+constexpr long blockFrames = 12;  // frames of one kind before the next kind's turn
+// The first frame of a block is not timed: it may still be finishing the
+// previous kind's work in the driver.
+constexpr long settleFrames = 1;
+constexpr long warmUpCycles = 2;  // turns of every kind before any frame is timed
+
 }  // namespace
 
-FrameFigures measureFrames(const std::string& name, Camera& camera, const SceneHooks& scene, int warmUpFrames,
-                           int steadyFrames) {
-    FrameFigures figures;
-    const auto start = Clock::now();
-    Clock::time_point previous;
-    int frame = 0;  // frames whose timer has been read
+std::optional<FrameTimes> measureAlternatingFrames(Camera& camera, const SceneHooks& shared,
+                                                   const std::vector<FrameKind>& kinds, int steadyFrames) {
+    const long kindCount = static_cast<long>(kinds.size());
+    const long timedPerBlock = blockFrames - settleFrames;
+    const long blocksPerKind = (steadyFrames + timedPerBlock - 1) / timedPerBlock;
+    const long firstTimedBlock = warmUpCycles * kindCount;
+    const long frameCount = (firstTimedBlock + blocksPerKind * kindCount) * blockFrames;
 
+    const auto kindOf = [&](long frame) { return static_cast<size_t>((frame / blockFrames) % kindCount); };
+    const auto timed = [&](long frame) {
+        return frame / blockFrames >= firstTimedBlock && frame < frameCount && frame % blockFrames >= settleFrames;
+    };
+
+    // Under callgrind each block is dumped under a name that says what it counted.
+    std::vector<std::string> dumpNames;
+    for (const FrameKind& kind : kinds) {
+        dumpNames.push_back(kind.name + " (" + std::to_string(timedPerBlock) + " frames)");
+    }
+
+    FrameTimes times(kinds.size());
+    long frame = -1;  // the frame being run, counted from 0
+    Clock::time_point frameStart;
     FrameDriver driver;
     driver.timer = [&] {
         // Each frame starts right after the previous one was swapped and its events polled.
         const auto now = Clock::now();
-        if (frame == 1) figures.startToFirstFrameSeconds = seconds(now - start);
-        if (frame > warmUpFrames) figures.frameSeconds.push_back(seconds(now - previous));
-        if (frame == warmUpFrames) CALLGRIND_START_INSTRUMENTATION;
-        previous = now;
+        if (timed(frame)) {
+            times[kindOf(frame)].push_back(std::chrono::duration<double>(now - frameStart).count());
+            if (frame % blockFrames == blockFrames - 1) CALLGRIND_DUMP_STATS_AT(dumpNames[kindOf(frame)].c_str());
+        }
         ++frame;
-        return frame / 60.0;
+        if (frame == firstTimedBlock * blockFrames) CALLGRIND_START_INSTRUMENTATION;
+        if (timed(frame) && frame % blockFrames == settleFrames) CALLGRIND_ZERO_STATS;
+        if (frame == frameCount) CALLGRIND_STOP_INSTRUMENTATION;
+        frameStart = now;
+        return static_cast<double>(frame) / 60.0;
     };
     driver.keyHeld = [](int) { return false; };
     driver.ignoreWindowInput = true;
     driver.afterDraw = [&](GLFWwindow* window) {
-        if (frame == warmUpFrames + steadyFrames) {
-            // The last steady frame is timed when the next one would start: close after its swap.
-            glfwSetWindowShouldClose(window, GLFW_TRUE);
-        }
+        // This frame is only there to time the last timed one's swap.
+        if (frame == frameCount) glfwSetWindowShouldClose(window, GLFW_TRUE);
     };
-    SceneHooks measured = scene;
-    const auto cleanUp = scene.cleanUp;
-    measured.cleanUp = [&] {
-        // Time the last frame's swap too, then stop counting before the clean-up.
-        figures.frameSeconds.push_back(seconds(Clock::now() - previous));
-        CALLGRIND_STOP_INSTRUMENTATION;
-        CALLGRIND_DUMP_STATS_AT(name.c_str());
-        if (cleanUp) cleanUp();
+
+    SceneHooks alternating;
+    alternating.setUp = shared.setUp;
+    alternating.cleanUp = shared.cleanUp;
+    alternating.handleKeys = [&](const KeyHeld& held, float frameDelta) {
+        const SceneHooks& hooks = kinds[kindOf(frame)].hooks;
+        if (hooks.handleKeys) hooks.handleKeys(held, frameDelta);
     };
-    runShell(camera, measured, driver);
-    return figures;
+    alternating.update = [&] {
+        const SceneHooks& hooks = kinds[kindOf(frame)].hooks;
+        if (hooks.update) hooks.update();
+    };
+    alternating.draw = [&] {
+        const SceneHooks& hooks = kinds[kindOf(frame)].hooks;
+        if (hooks.draw) hooks.draw();
+    };
+    if (runShell(camera, alternating, driver) != 0 || frame < frameCount) return std::nullopt;
+    return times;
 }
 
-void measureBesideEmptyFrame(const std::string& name, Camera& camera, const SceneHooks& scene, int steadyFrames,
-                             double targetRatio) {
-    constexpr int warmUpFrames = 30;
-    Camera emptyCamera = camera;
-    const FrameFigures figures = measureFrames(name, camera, scene, warmUpFrames, steadyFrames);
-    const FrameFigures emptyFigures = measureFrames("empty", emptyCamera, SceneHooks{}, warmUpFrames, steadyFrames);
-    printFrameFigures(name + " frame", figures);
-    printFrameFigures("empty frame", emptyFigures);
-    char label[96];
-    std::snprintf(label, sizeof label, "%s median / empty median (target %.2f)", name.c_str(), targetRatio);
-    printRatio(label, median(figures.frameSeconds), median(emptyFigures.frameSeconds));
-    std::printf("peak resident memory %ld kB\n", peakResidentKilobytes());
+void reportWindowFailure() {
+    std::fprintf(stderr, "the window or its OpenGL 3.3 core context failed to start: is DISPLAY set to an X server?\n");
 }
 
-double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
-
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
-    return values[index];
-}
-
-void printFrameFigures(const std::string& name, const FrameFigures& figures) {
-    std::printf("%-14s frames %4zu  median %8.3f ms  p99 %8.3f ms  start to first frame %8.1f ms\n", name.c_str(),
-                figures.frameSeconds.size(), 1000 * median(figures.frameSeconds),
-                1000 * percentile(figures.frameSeconds, 0.99), 1000 * figures.startToFirstFrameSeconds);
-}
-
-void printRatio(const std::string& label, double numerator, double denominator) {
-    std::printf("%-40s %6.3fx\n", label.c_str(), denominator > 0 ? numerator / denominator : 0.0);
+bool addFrameFigures(RunFigures& figures, Camera& camera, const SceneHooks& shared, const std::vector<FrameKind>& kinds,
+                     int steadyFrames) {
+    const std::optional<FrameTimes> times = measureAlternatingFrames(camera, shared, kinds, steadyFrames);
+    if (!times) {
+        reportWindowFailure();
+        return false;
+    }
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        figures.add(kinds[kind].name + " frame", 1000 * median((*times)[kind]));
+        figures.add(kinds[kind].name + " p99", 1000 * percentile((*times)[kind], 0.99));
+    }
+    return true;
 }

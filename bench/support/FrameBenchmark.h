@@ -1,31 +1,38 @@
 // FrameBenchmark.h
-// Runs a program's scene through the real shell for a fixed number of frames
-// at a fixed clock with no keys held, and reports how long each frame took.
+// Runs a program's scene through the real shell at a fixed clock with no keys
+// held, alternating in short blocks between kinds of frame (the scene, its
+// variants and the empty frame: the shell's clear and swap only), so that a
+// change of load on the machine lands on every kind alike.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "RunFigures.h"
 #include "Shell.h"
 
-struct FrameFigures {
-    std::vector<double> frameSeconds;  // steady frames, swap to swap
-    double startToFirstFrameSeconds = 0;  // from the start of the run to the first presented frame
+struct FrameKind {
+    std::string name;
+    SceneHooks hooks;  // only its per-frame hooks are used (keys, update, drawing); SceneHooks{} is the empty frame
 };
 
-// Under callgrind (started with --instr-atstart=no), only the steady frames are
-// counted and dumped under the given name.
-FrameFigures measureFrames(const std::string& name, Camera& camera, const SceneHooks& scene, int warmUpFrames,
-                           int steadyFrames);
+// Seconds of each timed frame, swap to swap: one list per kind, in the order given.
+using FrameTimes = std::vector<std::vector<double>>;
 
-// Measures the scene's steady frames, then in the same run an empty frame's
-// (the shell's clear and swap only), and prints both, their ratio against the
-// target, and the process's peak resident memory.
-void measureBesideEmptyFrame(const std::string& name, Camera& camera, const SceneHooks& scene, int steadyFrames,
-                             double targetRatio);
+// One run of the shell: `shared`'s set-up, then blocks of each kind in turn
+// until every kind has `steadyFrames` timed frames, then `shared`'s clean-up.
+// Nothing when the window or its GL context failed to start.
+// Under callgrind (started with --instr-atstart=no) only the timed frames are
+// counted, each block dumped under its kind's name.
+std::optional<FrameTimes> measureAlternatingFrames(Camera& camera, const SceneHooks& shared,
+                                                   const std::vector<FrameKind>& kinds, int steadyFrames);
 
-double median(std::vector<double> values);
-double percentile(std::vector<double> values, double fraction);
+// Says on standard error that the window or its GL context failed to start.
+void reportWindowFailure();
 
-void printFrameFigures(const std::string& name, const FrameFigures& figures);
-void printRatio(const std::string& label, double numerator, double denominator);
+// One run as above, each kind's median and 99th percentile added to the run's
+// figures as "<kind> frame" and "<kind> p99". False, with a message on
+// standard error, when the window or its context failed.
+bool addFrameFigures(RunFigures& figures, Camera& camera, const SceneHooks& shared, const std::vector<FrameKind>& kinds,
+                     int steadyFrames);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Counts instructions per steady frame under callgrind, for each scene a frame
-# benchmark measures, and the share spent in our own code (the benchmark binary
-# with the C++ runtime it calls) rather than in the GL driver and window system.
+# Counts instructions per steady frame under callgrind, for each kind of frame
+# a frame benchmark measures, and the share spent in our own code (the
+# benchmark binary with the C++ runtime it calls) rather than in the GL driver
+# and window system. The benchmark dumps each block of frames under a name
+# such as "cat rest (11 frames)"; the blocks of each kind are added up.
 # Usage: callgrind_frames.sh <working dir> <benchmark binary> <steady frames>
 set -euo pipefail
 workdir="$1"; binary="$(realpath "$2")"; frames="$3"
@@ -9,7 +11,7 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
 cd "$workdir"
-run=(valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/cg.%p" "$binary" "$frames")
+run=(valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/cg.%p" "$binary" "$frames" 1)
 if [ -n "${DISPLAY:-}" ]; then
   LP_NUM_THREADS=0 "${run[@]}" >/dev/null 2>&1
 else
@@ -17,17 +19,28 @@ else
 fi
 
 own_object="$(basename "$binary")"
-for dump in "$out"/cg.*.[0-9]*; do
-  name="$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")"
-  callgrind_annotate --threshold=100 "$dump" 2>/dev/null | awk -v name="$name" -v frames="$frames" -v own="$own_object" '
+for dump in $(ls -v "$out"/cg.*.[0-9]*); do
+  desc="$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")"
+  callgrind_annotate --threshold=100 "$dump" 2>/dev/null | awk -v desc="$desc" -v own="$own_object" '
     /PROGRAM TOTALS/ { gsub(",", "", $1); total = $1 }
     /\[.*\]$/ {
       ir = $1; gsub(",", "", ir)
       if (index($0, "/" own "]") > 0) ours += ir
       else if ($0 ~ /libstdc\+\+|libm\.so|libgcc_s/) runtime += ir
     }
-    END {
-      printf "%-14s %12.0f instructions per steady frame; our code %5.2f%% (binary %5.2f%%, C++ runtime %5.2f%%)\n",
-             name, total / frames, 100 * (ours + runtime) / total, 100 * ours / total, 100 * runtime / total
-    }'
-done
+    END { printf "%s\t%.0f\t%.0f\t%.0f\n", desc, total, ours, runtime }'
+done | awk -F '\t' '
+  {
+    name = $1; sub(/ \([0-9]+ frames\)$/, "", name)
+    n = $1; sub(/.* \(/, "", n); sub(/ frames\)$/, "", n)
+    if (!(name in frames)) order[++kinds] = name
+    frames[name] += n; total[name] += $2; ours[name] += $3; runtime[name] += $4
+  }
+  END {
+    for (k = 1; k <= kinds; ++k) {
+      name = order[k]
+      printf "%-14s %12.0f instructions per steady frame (%d frames); our code %5.2f%% (binary %5.2f%%, C++ runtime %5.2f%%)\n",
+             name, total[name] / frames[name], frames[name], 100 * (ours[name] + runtime[name]) / total[name],
+             100 * ours[name] / total[name], 100 * runtime[name] / total[name]
+    }
+  }'
