@@ -5,7 +5,8 @@
 //       (alternating in one window) and beside glmark2's cat and horse (run
 //       after each window closes, at the same size)
 //   cat_benchmark soak <minutes>
-//       the gait running for that long, resident memory at the start and the end
+//       the gait running for that long, resident memory at the start, after
+//       every minute and at the end
 #include <GLFW/glfw3.h>
 #include <valgrind/valgrind.h>
 
@@ -77,6 +78,7 @@ int soak(double minutes) {
     const auto start = Clock::now();
     long startKilobytes = 0;
     long frames = 0;
+    int reportedMinutes = 0;
     FrameDriver driver;
     driver.keyHeld = [](int) { return false; };
     driver.ignoreWindowInput = true;
@@ -87,7 +89,13 @@ int soak(double minutes) {
             std::printf("after %ld frames: resident %ld kB\n", frames, startKilobytes);
             std::fflush(stdout);
         }
-        if (secondsSince(start) > minutes * 60) glfwSetWindowShouldClose(window, GLFW_TRUE);
+        const double elapsed = secondsSince(start);
+        if (elapsed >= 60.0 * (reportedMinutes + 1)) {
+            ++reportedMinutes;
+            std::printf("minute %d: %ld frames, resident %ld kB\n", reportedMinutes, frames, residentKilobytes());
+            std::fflush(stdout);
+        }
+        if (elapsed > minutes * 60) glfwSetWindowShouldClose(window, GLFW_TRUE);
     };
     if (runShell(camera, catSceneHooks(cat, pose, camera), driver) != 0) {
         reportWindowFailure();

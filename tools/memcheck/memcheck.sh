@@ -9,14 +9,18 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build_dir="$(realpath "${1:-$repo_root/build}")"
 out="$(mktemp -d)"
 status=0
-for timeline in crates-session cat-session; do
+timelines=(crates-session cat-session)
+for i in "${!timelines[@]}"; do
+  timeline="${timelines[$i]}"
   log="$out/$timeline.log"
+  echo "[$((i + 1))/${#timelines[@]}] $timeline under memcheck (minutes: valgrind runs the software rasteriser too)"
+  started=$SECONDS
   LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1024x768x24" \
     valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --keep-debuginfo=yes \
       --show-leak-kinds=definite --suppressions="$repo_root/tools/memcheck/driver.supp" \
       "$build_dir/tools/capture/capture" "$repo_root/tools/capture/timelines/$timeline.tl" "$out/frames" \
       >"$log" 2>&1 || status=$?
-  echo "$timeline: $(grep -E 'ERROR SUMMARY' "$log" | tail -n 1 | sed 's/^==[0-9]*== //')"
+  echo "$timeline ($((SECONDS - started)) s): $(grep -E 'ERROR SUMMARY' "$log" | tail -n 1 | sed 's/^==[0-9]*== //')"
   grep -E 'definitely lost:' "$log" | tail -n 1 | sed 's/^==[0-9]*== /  /' || true
 done
 echo "logs in $out"
