@@ -1,7 +1,8 @@
 // ImportBench.cpp
 // Import time of a large textured OBJ through Model beside assimp's bare
 // ReadFile of the same file with the same flags, run alternately in one
-// process on a hidden GL 3.3 core context. Prints medians and their ratio.
+// process on a hidden GL 3.3 core context. Prints each run, the medians and
+// ranges, and the ratio within each run summarised.
 // Usage: bench_model_import [model.obj] [runs]   (needs an X server: xvfb-run)
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -13,11 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "HiddenGlContext.h"
 #include "Model.h"
-#include "Statistics.h"
+#include "RunFigures.h"
 
 namespace {
 
@@ -70,22 +70,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    printMachineState();
     unsigned int triangles = 0;
     timeBareReadFile(path, &triangles);  // warm the file cache and the allocator
     timeModel(path);
-    std::vector<double> bare, model;
+    RunFigures figures;
     for (int run = 0; run < runs; ++run) {
-        bare.push_back(timeBareReadFile(path, &triangles));
-        model.push_back(timeModel(path));
+        figures.add("bare ReadFile", timeBareReadFile(path, &triangles));
+        figures.add("Model", timeModel(path));
+        figures.endRun();
     }
-    const Spread bareSpread = spreadOf(bare);
-    const Spread modelSpread = spreadOf(model);
-    std::printf("model: %s (%u triangles), %d runs each, alternating\n", path.c_str(), triangles, runs);
-    std::printf("bare Assimp::Importer::ReadFile  median %8.1f ms  (min %.1f, max %.1f)\n", bareSpread.median,
-                bareSpread.lowest, bareSpread.highest);
-    std::printf("Model (import + convert + upload) median %8.1f ms  (min %.1f, max %.1f)\n", modelSpread.median,
-                modelSpread.lowest, modelSpread.highest);
-    std::printf("ratio Model / bare ReadFile      %8.3f  (target <= 1.10)\n", modelSpread.median / bareSpread.median);
+    std::printf("model: %s (%u triangles); bare ReadFile: Assimp::Importer::ReadFile with the same flags;\n"
+                "Model: import, conversion, image decode and GL uploads, finished\n", path.c_str(), triangles);
+    figures.printSummary();
+    figures.printRatio("Model", "bare ReadFile", 1.10);
     glfwDestroyWindow(window);
     glfwTerminate();
     return 0;
