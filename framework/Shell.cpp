@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+#include "StandardStreams.h"
+
 namespace {
 
 // What the callbacks reach through the window's user pointer.
@@ -36,6 +38,7 @@ void onScrollEvent(GLFWwindow* window, double offsetX, double offsetY) {
 }  // namespace
 
 int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver) {
+    keepStandardStreamsOpen();
     // Unchecked on purpose: when it fails, so does glfwCreateWindow, and the
     // program ends through that path with its message and -1.
     glfwInit();

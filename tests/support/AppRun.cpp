@@ -70,7 +70,8 @@ XServer::~XServer() {
     }
 }
 
-AppProcess::AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory)
+AppProcess::AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory,
+                       int closedStream)
     : server(server) {
     const std::string base = scratchDir("app");
     outputPath = base + "/stdout.txt";
@@ -87,6 +88,7 @@ AppProcess::AppProcess(const XServer& server, const std::string& binary, const s
         dup2(out, STDOUT_FILENO);
         const int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(err, STDERR_FILENO);
+        if (closedStream >= 0) close(closedStream);
         execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -27,8 +27,10 @@ private:
 class AppProcess {
 public:
     // Starts binary in workingDirectory on the given display, standard input
-    // closed and standard output captured.
-    AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory);
+    // at /dev/null and standard output and error captured; closedStream (0, 1
+    // or 2), when given, is started closed instead.
+    AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory,
+               int closedStream = -1);
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;

@@ -1,0 +1,8 @@
+// StandardStreams.h
+// Keeping the three standard streams open, so that no file the program opens
+// later (the X connection, say) takes the number of a closed one.
+#pragma once
+
+// Points each of standard input, output and error that was started closed at
+// /dev/null: a message then goes nowhere, and a read sees end of file.
+void keepStandardStreamsOpen();
