@@ -6,6 +6,8 @@
 #include <assimp/Importer.hpp>
 #include <iostream>
 
+#include "RegularFileIOSystem.h"
+
 namespace {
 
 glm::vec3 toVec3(const aiVector3D& v) {
@@ -31,6 +33,7 @@ void Model::draw(const Shader& shader) const {
 
 void Model::importFile(const std::string& path) {
     Assimp::Importer importer;
+    importer.SetIOHandler(new RegularFileIOSystem);  // the importer owns it
     const aiScene* scene = importer.ReadFile(path.c_str(), modelImportFlags);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || scene->mRootNode == nullptr) {
         std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;

@@ -3,24 +3,13 @@
 
 #include <stb_image.h>
 
-#include <fstream>
-#include <vector>
+#include <optional>
+#include <string>
 
 #include "ImageFileGuards.h"
+#include "RegularFile.h"
 
 namespace {
-
-// The whole file, or nothing when it cannot be read or is larger than any
-// image accepted (refused by its size, before any memory is reserved for it).
-std::vector<unsigned char> readImageFile(const char* fileName) {
-    std::ifstream file(fileName, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
-    if (!file || size <= 0 || size > maxImageFileBytes) return {};
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return bytes;
-}
 
 // Narrows RGBA pixels in place to 1..3 channels as stb converts them: grey is
 // stb's integer luma, (77 R + 150 G + 29 B) / 256.
@@ -43,18 +32,21 @@ void narrowRgba(unsigned char* pixels, size_t pixelCount, int channels) {
 
 DecodedImage decodeImage(const char* fileName, int desiredChannels) {
     DecodedImage image;
-    const std::vector<unsigned char> bytes = readImageFile(fileName);
-    if (bytes.empty() || stbMishandles(bytes.data(), bytes.size(), desiredChannels)) return image;
-    const int length = static_cast<int>(bytes.size());
+    const std::optional<std::string> file = readRegularFile(fileName, maxImageFileBytes);
+    if (!file || file->empty()) return image;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
+    const std::size_t size = file->size();
+    if (stbMishandles(bytes, size, desiredChannels)) return image;
+    const int length = static_cast<int>(size);
     int width = 0, height = 0, fileChannels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &fileChannels)) return image;
+    if (!stbi_info_from_memory(bytes, length, &width, &height, &fileChannels)) return image;
     const int channels = desiredChannels != 0 ? desiredChannels : fileChannels;
     if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide ||
         static_cast<long long>(width) * height * channels > maxImageBytes) {
         return image;
     }
-    const bool decodeAsRgba = isSoftimagePic(bytes.data(), bytes.size());
-    unsigned char* pixels = stbi_load_from_memory(bytes.data(), length, &image.width, &image.height, &fileChannels,
+    const bool decodeAsRgba = isSoftimagePic(bytes, size);
+    unsigned char* pixels = stbi_load_from_memory(bytes, length, &image.width, &image.height, &fileChannels,
                                                   decodeAsRgba ? 4 : desiredChannels);
     if (pixels == nullptr) return image;
     image.channels = desiredChannels != 0 ? desiredChannels : fileChannels;

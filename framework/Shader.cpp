@@ -6,31 +6,24 @@
 #include <glad/gl.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 #include "ConsolePause.h"
+#include "RegularFile.h"
 
 Shader::Shader(const char* vertexPath, const char* fragmentPath) {
+    // Both sources or neither: when either file cannot be read, both stay empty.
+    std::optional<std::string> vertexFile = readRegularFile(vertexPath, maxShaderFileBytes);
+    std::optional<std::string> fragmentFile;
+    if (vertexFile) fragmentFile = readRegularFile(fragmentPath, maxShaderFileBytes);
     std::string vertexCode;
     std::string fragmentCode;
-    std::ifstream vShaderFile;
-    std::ifstream fShaderFile;
-    vShaderFile.exceptions(std::ifstream::failbit | std::ifstream::badbit);
-    fShaderFile.exceptions(std::ifstream::failbit | std::ifstream::badbit);
-    try {
-        vShaderFile.open(vertexPath);
-        fShaderFile.open(fragmentPath);
-        std::stringstream vShaderStream;
-        std::stringstream fShaderStream;
-        vShaderStream << vShaderFile.rdbuf();
-        fShaderStream << fShaderFile.rdbuf();
-        vShaderFile.close();
-        fShaderFile.close();
-        vertexCode = vShaderStream.str();
-        fragmentCode = fShaderStream.str();
-    } catch (const std::ifstream::failure&) {
+    if (vertexFile && fragmentFile) {
+        vertexCode = std::move(*vertexFile);
+        fragmentCode = std::move(*fragmentFile);
+    } else {
         // The message keeps its long-standing spelling: the tests and log readers match it as it stands.
         std::cout << "ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ" << std::endl;
     }

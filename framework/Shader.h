@@ -3,11 +3,17 @@
 // setters that look their uniform up by name on every call.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <string>
 
+// Largest shader source read: a larger file is a failed read, like a missing one.
+constexpr std::size_t maxShaderFileBytes = 1024 * 1024;
+
 class Shader {
 public:
+    // Reads both files (regular files only, see RegularFile.h), compiles and
+    // links them; every failure is reported on standard output.
     Shader(const char* vertexPath, const char* fragmentPath);
 
     void use() const;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <glm/glm.hpp>
 
 #include "Paths.h"
@@ -81,22 +83,38 @@ TEST_F(ShaderTest, ValidPairLinksSilentlyAndMarksItsStagesForDeletion) {
     }
 }
 
-TEST_F(ShaderTest, MissingFilesGiveOneLineAndEmptySources) {
+// Missing, and in place of a file what is no regular file or too large a
+// one: each is the same failed read, which never blocks or grows memory.
+TEST_F(ShaderTest, UnreadableFilesGiveOneLineAndEmptySources) {
     const std::string vertex = write("v.vs", validVertex);
     const std::string fragment = write("f.fs", validFragment);
-    const std::string missing = dir + "/missing.glsl";
-    for (const auto& [v, f] : {std::pair{missing, fragment}, std::pair{vertex, missing}, std::pair{missing, missing}}) {
-        const std::string out = build(v, f);
-        EXPECT_EQ(out.rfind("ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ\n", 0), 0u) << out;
-        EXPECT_EQ(occurrences(out, "FILE_NOT_SUCCESFULLY_READ"), 1) << out;
-        // Neither source is used, so both empty stages fail and the link fails after them.
-        const ReportOrder order = reportOrder(out);
-        ASSERT_NE(order.vertex, std::string::npos) << out;
-        ASSERT_NE(order.fragment, std::string::npos) << out;
-        ASSERT_NE(order.program, std::string::npos) << out;
-        EXPECT_LT(order.vertex, order.fragment);
-        EXPECT_LT(order.fragment, order.program);
+    const std::string directory = dir + "/directory.glsl";
+    std::filesystem::create_directory(directory);
+    const std::string pipe = dir + "/pipe.glsl";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::string oversized = write("oversized.fs", std::string(validFragment) + "//" +
+                                                            std::string(maxShaderFileBytes, 'x'));
+    for (const std::string& unreadable : {dir + "/missing.glsl", directory, pipe, std::string("/dev/zero"), oversized}) {
+        for (const auto& [v, f] : {std::pair{unreadable, fragment}, std::pair{vertex, unreadable},
+                                   std::pair{unreadable, unreadable}}) {
+            const std::string out = build(v, f);
+            EXPECT_EQ(out.rfind("ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ\n", 0), 0u) << unreadable << "\n" << out;
+            EXPECT_EQ(occurrences(out, "FILE_NOT_SUCCESFULLY_READ"), 1) << out;
+            // Neither source is used, so both empty stages fail and the link fails after them.
+            const ReportOrder order = reportOrder(out);
+            ASSERT_NE(order.vertex, std::string::npos) << out;
+            ASSERT_NE(order.fragment, std::string::npos) << out;
+            ASSERT_NE(order.program, std::string::npos) << out;
+            EXPECT_LT(order.vertex, order.fragment);
+            EXPECT_LT(order.fragment, order.program);
+        }
     }
+}
+
+TEST_F(ShaderTest, SourceOfTheLargestSizeIsRead) {
+    const std::string padded = std::string(validFragment) + "//";
+    const std::string fragment = write("f.fs", padded + std::string(maxShaderFileBytes - padded.size(), 'x'));
+    EXPECT_EQ(build(write("v.vs", validVertex), fragment), "");
 }
 
 TEST_F(ShaderTest, ReportsComeInStageOrderEachWithTheSeparator) {

@@ -1,6 +1,7 @@
 // BadInputMatrixTest.cpp
-// Every file the programs read, in turn missing, empty, truncated and replaced
-// by garbage: the real binaries report exactly what they should and nothing
+// Every file the programs read, in turn missing, empty, truncated, replaced by
+// garbage, and replaced by what is no regular file (a named pipe with no
+// writer, a directory, an endless device): the real binaries report exactly what they should and nothing
 // else, do not crash, keep drawing, and still end with Esc and exit code 0.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "AppRun.h"
 #include "CatScene.h"
@@ -17,16 +19,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Missing, Empty, Truncated, Garbage };
+enum class Damage { Missing, Empty, Truncated, Garbage, Pipe, Directory, Endless };
 const char* damageName(Damage d) {
     switch (d) {
     case Damage::Missing: return "Missing";
     case Damage::Empty: return "Empty";
     case Damage::Truncated: return "Truncated";
     case Damage::Garbage: return "Garbage";
+    case Damage::Pipe: return "Pipe";
+    case Damage::Directory: return "Directory";
+    case Damage::Endless: return "Endless";
     }
     return "";
 }
+constexpr Damage allDamage[] = {Damage::Missing, Damage::Empty,     Damage::Truncated, Damage::Garbage,
+                                Damage::Pipe,    Damage::Directory, Damage::Endless};
+// Damage that leaves nothing readable in the file's place: each is reported
+// exactly as a missing file is.
+constexpr Damage unreadable[] = {Damage::Missing, Damage::Pipe, Damage::Directory, Damage::Endless};
 
 void damage(const fs::path& file, Damage how) {
     switch (how) {
@@ -38,6 +48,18 @@ void damage(const fs::path& file, Damage how) {
         for (int i = 0; i < 3000; ++i) out.put(static_cast<char>((i * 7919 + 13) % 256));
         break;
     }
+    case Damage::Pipe:
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
+        break;
+    case Damage::Directory:
+        fs::remove(file);
+        fs::create_directory(file);
+        break;
+    case Damage::Endless:
+        fs::remove(file);
+        fs::create_symlink("/dev/zero", file);
+        break;
     }
 }
 
@@ -138,22 +160,20 @@ std::vector<BadInputCase> cases() {
     // program, so every matrix upload of every frame is reported.
     for (const char* shader : {"include/shader/vertexShaderContainer.vs", "include/shader/fragmentShaderContainer.fs"}) {
         const std::string stage = std::string(shader).find(".vs") != std::string::npos ? "[VERTEX report]\n" : "[FRAGMENT report]\n";
-        add("boxview", shader, Damage::Missing, fileMessage + allReports + "[matrix reports]\n");
+        for (Damage d : unreadable) add("boxview", shader, d, fileMessage + allReports + "[matrix reports]\n");
         for (Damage d : {Damage::Empty, Damage::Truncated, Damage::Garbage}) {
             add("boxview", shader, d, stage + "[PROGRAM report]\n[matrix reports]\n");
         }
     }
     // boxview's images: the same line for any image that does not decode.
     for (const char* image : {"boxview/container.jpg", "boxview/awesomeface.png"}) {
-        for (Damage d : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage}) {
-            add("boxview", image, d, textureMessage);
-        }
+        for (Damage d : allDamage) add("boxview", image, d, textureMessage);
     }
 
     // catwalk's shaders: both programs are built from the same pair.
     for (const std::string& shader : {inTree(catVertexShaderPath), inTree(catFragmentShaderPath)}) {
         const std::string stage = shader.find(".vs") != std::string::npos ? "[VERTEX report]\n" : "[FRAGMENT report]\n";
-        add("catwalk", shader, Damage::Missing, repeated(fileMessage + allReports, 2));
+        for (Damage d : unreadable) add("catwalk", shader, d, repeated(fileMessage + allReports, 2));
         for (Damage d : {Damage::Empty, Damage::Truncated, Damage::Garbage}) {
             add("catwalk", shader, d, repeated(stage + "[PROGRAM report]\n", 2));
         }
@@ -164,7 +184,7 @@ std::vector<BadInputCase> cases() {
     // statements import as nothing, silently. The same goes for a material
     // library, whose failure fails its model's import.
     for (const auto& [model, imports] : importsPerFile()) {
-        add("catwalk", model, Damage::Missing, repeated("[import error]\n", imports));
+        for (Damage d : unreadable) add("catwalk", model, d, repeated("[import error]\n", imports));
         add("catwalk", model, Damage::Empty, repeated("[import error]\n", imports));
         add("catwalk", model, Damage::Truncated, "", repeated("[import error]\n", imports));
         add("catwalk", model, Damage::Garbage, "");
@@ -173,13 +193,13 @@ std::vector<BadInputCase> cases() {
     // model keeps a default material and no texture.
     for (const auto& [model, imports] : importsPerFile()) {
         const std::string material = model.substr(0, model.size() - 3) + "mtl";
-        add("catwalk", material, Damage::Missing, "");
+        for (Damage d : unreadable) add("catwalk", material, d, "");
         add("catwalk", material, Damage::Empty, "");
         add("catwalk", material, Damage::Truncated, "", repeated("[import error]\n", imports));
         add("catwalk", material, Damage::Garbage, "");
     }
     // Images: each of the thirteen part models loads the fur once and reports it once.
-    for (Damage d : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage}) {
+    for (Damage d : allDamage) {
         add("catwalk", "model/cat/catFur.png", d, repeated(furMessage, catJointCount));
         add("catwalk", "model/grass/grass.png", d, "Texture failed to load at path: grass.png\n");
     }
@@ -193,7 +213,7 @@ class BadInput : public ::testing::TestWithParam<BadInputCase> {};
 TEST_P(BadInput, IsReportedExactlyAndTheProgramCarriesOn) {
     const BadInputCase& c = GetParam();
     const fs::path root = scratchProgramTree("bad-input");
-    damage(root / c.file, c.damage);
+    ASSERT_NO_FATAL_FAILURE(damage(root / c.file, c.damage));
 
     XServer server;
     ASSERT_TRUE(server.running());
