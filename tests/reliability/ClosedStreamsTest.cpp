@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "AppRun.h"
+#include "Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,7 @@ TEST_P(ClosedStream, ProgramRunsAndEndsWithEscape) {
     ASSERT_TRUE(app.waitForWindow());
     const Image picture = app.waitForStillPicture(60.0);
     ASSERT_FALSE(picture.empty());
-    EXPECT_LE(colourDistance(picture.at(0, 0), {51, 77, 77}), 3) << "the clear colour in the corner";
+    EXPECT_LE(colourDistance(picture.at(0, 0), clearColourBytes()), 3) << "the clear colour in the corner";
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
     if (c.closedStream != STDOUT_FILENO) {
