@@ -63,18 +63,22 @@ void RunFigures::printSummary() const {
     }
 }
 
-void RunFigures::printRatio(const std::string& numerator, const std::string& denominator,
-                            double targetAtMost) const {
+Spread RunFigures::ratioSpread(const std::string& numerator, const std::string& denominator) const {
     const Figure* top = find(numerator);
     const Figure* bottom = find(denominator);
     std::vector<double> ratios;
-    for (std::size_t run = 0; top != nullptr && bottom != nullptr && run < top->values.size() &&
-                              run < bottom->values.size();
-         ++run) {
-        if (bottom->values[run] > 0) ratios.push_back(top->values[run] / bottom->values[run]);
+    if (top != nullptr && bottom != nullptr) {
+        for (std::size_t run = 0; run < top->values.size() && run < bottom->values.size(); ++run) {
+            if (bottom->values[run] > 0) ratios.push_back(top->values[run] / bottom->values[run]);
+        }
     }
+    return spreadOf(ratios);
+}
+
+void RunFigures::printRatio(const std::string& numerator, const std::string& denominator,
+                            double targetAtMost) const {
     const std::string label = numerator + " / " + denominator;
-    const Spread s = spreadOf(ratios);
+    const Spread s = ratioSpread(numerator, denominator);
     std::printf("  %-44s %9.2fx    (%.2f to %.2f)", label.c_str(), s.median, s.lowest, s.highest);
     if (targetAtMost > 0) {
         std::printf("  target at most %gx: %s", targetAtMost, s.median <= targetAtMost ? "met" : "missed");

@@ -26,6 +26,8 @@ public:
     void endRun();
 
     Spread spread(const std::string& name) const;
+    // numerator / denominator within each run that has both, summarised.
+    Spread ratioSpread(const std::string& numerator, const std::string& denominator) const;
     // Each figure's median and range over the runs.
     void printSummary() const;
     // numerator / denominator within each run, summarised; a target of 0 is

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "RunFigures.h"
 #include "Statistics.h"
 
 namespace {
@@ -52,4 +53,22 @@ TEST(Statistics, SpreadIsTheMedianAndRangeOfTheRuns) {
     const Spread none = spreadOf({});
     EXPECT_EQ(none.runs, 0u);
     EXPECT_DOUBLE_EQ(none.median, 0);
+}
+
+TEST(RunFigures, RatiosAreFormedWithinEachRunThenSummarised) {
+    RunFigures figures;
+    const double scene[] = {10, 30, 12};
+    const double empty[] = {1, 2, 0};  // the last run's denominator is unusable
+    for (int run = 0; run < 3; ++run) {
+        figures.add("scene", scene[run]);
+        figures.add("empty", empty[run]);
+        figures.endRun();
+    }
+    const Spread ratio = figures.ratioSpread("scene", "empty");
+    EXPECT_EQ(ratio.runs, 2u);
+    EXPECT_DOUBLE_EQ(ratio.median, 12.5);  // of 10 and 15, not 12 / 1 from the medians
+    EXPECT_DOUBLE_EQ(ratio.lowest, 10);
+    EXPECT_DOUBLE_EQ(ratio.highest, 15);
+    EXPECT_DOUBLE_EQ(figures.spread("scene").median, 12);
+    EXPECT_EQ(figures.ratioSpread("scene", "missing").runs, 0u);
 }
