@@ -80,7 +80,7 @@ bool measureProbe(const Probe& probe, RunFigures* figures) {
     if (figures != nullptr) {
         const std::string name = probe.name;
         figures->add(name + " start-up", static_cast<double>(stamp->monotonicNanoseconds - run.startNanoseconds) / 1e6);
-        figures->add(name + " peak memory", static_cast<double>(stamp->peakResidentKilobytes) / 1024, "MB");
+        figures->add(name + " peak memory", static_cast<double>(stamp->peakResidentKilobytes) / 1024, "MiB");
     }
     return true;
 }
