@@ -12,8 +12,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long blockFrames = 12;  // frames of one kind before the next kind's turn
-// The first frame of a block is not timed: it may still be finishing the
-// previous kind's work in the driver.
+// The first frame of a block is not timed: it still pays for the switch from
+// the previous kind (the first empty frame after the cat's takes about twice
+// as long as the ones after it).
 constexpr long settleFrames = 1;
 constexpr long warmUpCycles = 2;  // turns of every kind before any frame is timed
 
