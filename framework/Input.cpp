@@ -1,8 +1,22 @@
 // Input.cpp
 #include "Input.h"
 
+#include <algorithm>
+
 #define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>  // key codes only
+#include <GLFW/glfw3.h>  // key codes and actions only
+
+void KeyPresses::onKeyEvent(int key, int action) {
+    if (action == GLFW_PRESS && !pressed(key)) keys.push_back(key);
+}
+
+bool KeyPresses::pressed(int key) const {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void KeyPresses::clear() {
+    keys.clear();
+}
 
 void FrameClock::tick(double timerSeconds) {
     const float frameTime = static_cast<float>(timerSeconds);

@@ -4,12 +4,26 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Camera.h"
 
 // Answers whether a key (a GLFW key code) is held this frame. The programs ask
 // GLFW; tests and tools answer from a script.
 using KeyHeld = std::function<bool(int key)>;
+
+// The keys pressed during one event poll. A press released again within the
+// same poll leaves the key up by the time it is read; remembering the press
+// lets the frame after the poll act on it as on a held key, however short it was.
+class KeyPresses {
+public:
+    void onKeyEvent(int key, int action);  // as GLFW's key callback gets them
+    bool pressed(int key) const;
+    void clear();  // before each poll
+
+private:
+    std::vector<int> keys;
+};
 
 // Frame timing in single precision: the timer is narrowed to float before the
 // subtraction, as the first frame's delta is the time since the timer started.

@@ -15,6 +15,7 @@ struct CallbackState {
     Camera* camera;
     bool ignoreInput;
     CursorTracker cursor;
+    KeyPresses presses;
 };
 
 CallbackState& callbackState(GLFWwindow* window) {
@@ -28,6 +29,10 @@ void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
 void onCursorPos(GLFWwindow* window, double x, double y) {
     CallbackState& state = callbackState(window);
     if (!state.ignoreInput) state.cursor.onCursorPos(*state.camera, x, y);
+}
+
+void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+    callbackState(window).presses.onKeyEvent(key, action);
 }
 
 void onScrollEvent(GLFWwindow* window, double offsetX, double offsetY) {
@@ -54,11 +59,12 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     }
     glfwMakeContextCurrent(window);
 
-    CallbackState state{&camera, driver.ignoreWindowInput, {}};
+    CallbackState state{&camera, driver.ignoreWindowInput, {}, {}};
     glfwSetWindowUserPointer(window, &state);
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetCursorPosCallback(window, onCursorPos);
     glfwSetScrollCallback(window, onScrollEvent);
+    glfwSetKeyCallback(window, onKey);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
 
     if (!gladLoadGL(glfwGetProcAddress)) {
@@ -72,8 +78,10 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     if (scene.setUp) scene.setUp();
 
     const auto timer = driver.timer ? driver.timer : [] { return glfwGetTime(); };
-    const KeyHeld held = driver.keyHeld ? driver.keyHeld
-                                        : KeyHeld([window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; });
+    // Held now, or pressed at some moment of the last poll.
+    const KeyHeld held = driver.keyHeld ? driver.keyHeld : KeyHeld([window, &state](int key) {
+        return glfwGetKey(window, key) == GLFW_PRESS || state.presses.pressed(key);
+    });
     const auto requestClose = [window] { glfwSetWindowShouldClose(window, GLFW_TRUE); };
 
     FrameClock clock;
@@ -91,6 +99,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
         if (driver.afterDraw) driver.afterDraw(window);
 
         glfwSwapBuffers(window);
+        state.presses.clear();
         glfwPollEvents();
     }
 

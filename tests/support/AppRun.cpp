@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -71,7 +72,7 @@ XServer::~XServer() {
 }
 
 AppProcess::AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory,
-                       int closedStream)
+                       const StartOptions& options)
     : server(server) {
     const std::string base = scratchDir("app");
     outputPath = base + "/stdout.txt";
@@ -88,7 +89,8 @@ AppProcess::AppProcess(const XServer& server, const std::string& binary, const s
         dup2(out, STDOUT_FILENO);
         const int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(err, STDERR_FILENO);
-        if (closedStream >= 0) close(closedStream);
+        for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
+        if (options.closedStream >= 0) close(options.closedStream);
         execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -154,6 +156,7 @@ void AppProcess::key(const std::string& key) {
     sleepSeconds(0.5);
     keyUp(key);
 }
+void AppProcess::tap(const std::string& key) { xdotool("key --delay 0 " + key); }
 void AppProcess::moveMouseBy(int dx, int dy) {
     xdotool("mousemove_relative -- " + std::to_string(dx) + " " + std::to_string(dy));
 }

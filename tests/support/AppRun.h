@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "Image.h"
@@ -24,13 +25,18 @@ private:
     std::string display;
 };
 
+// How a program is started, beyond its binary and working directory.
+struct StartOptions {
+    int closedStream = -1;                 // 0, 1 or 2: started closed instead of as below
+    std::vector<std::string> environment;  // "NAME=value", added to the test's own environment
+};
+
 class AppProcess {
 public:
     // Starts binary in workingDirectory on the given display, standard input
-    // at /dev/null and standard output and error captured; closedStream (0, 1
-    // or 2), when given, is started closed instead.
+    // at /dev/null and standard output and error captured.
     AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory,
-               int closedStream = -1);
+               const StartOptions& options = {});
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
@@ -43,6 +49,7 @@ public:
     void keyDown(const std::string& key);  // xdotool key names: "w", "Escape", "F2"
     void keyUp(const std::string& key);
     void key(const std::string& key);  // pressed, held for half a second, released
+    void tap(const std::string& key);  // pressed and released at once: both reach the program in one poll
     void moveMouseBy(int dx, int dy);
     void scroll(bool forward, int clicks = 1);
     void resizeWindow(int width, int height);
