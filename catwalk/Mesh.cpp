@@ -3,7 +3,10 @@
 
 #include <glad/gl.h>
 
+#include <algorithm>
 #include <utility>
+
+#include "TextureImage.h"
 
 namespace {
 
@@ -62,6 +65,11 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std:
     : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)) {
     // An index past the vertex list would make the GPU read outside the buffer.
     keepWholeTriangles(this->indices, this->vertices.size());
+    // Without a diffuse image the sampler would read whatever an earlier draw left bound.
+    const auto isDiffuse = [](const Texture& texture) { return texture.kind == "texture_diffuse"; };
+    if (std::none_of(this->textures.begin(), this->textures.end(), isDiffuse)) {
+        this->textures.push_back({createNeutralTexture(), "texture_diffuse", ""});
+    }
     uploadBuffers();
 }
 

@@ -34,7 +34,8 @@ struct Texture {
 
 class Mesh {
 public:
-    // Keeps copies of the lists and uploads the geometry. Needs a current GL context.
+    // Keeps copies of the lists and uploads the geometry; a mesh given no
+    // diffuse texture gets a neutral one of its own. Needs a current GL context.
     Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures);
 
     // Binds texture i to unit i, points its numbered sampler at it and draws

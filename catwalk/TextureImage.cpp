@@ -38,6 +38,18 @@ const ChannelFormat* formatFor(int channels) {
 
 }  // namespace
 
+unsigned int createNeutralTexture() {
+    constexpr unsigned char lightGrey[] = {204, 204, 204};
+    unsigned int textureName = 0;
+    glGenTextures(1, &textureName);
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    uploadTexture2D(GL_RGB, GL_RGB, 1, 1, lightGrey);
+    // Complete without mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return textureName;
+}
+
 unsigned int loadTextureImage(const char* fileName, const std::string& directory) {
     const std::string filePath = directory + '/' + fileName;
     unsigned int textureName = 0;

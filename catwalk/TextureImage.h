@@ -9,3 +9,7 @@
 // cannot be loaded it says so on standard output, naming fileName, and the
 // name is returned without an image.
 unsigned int loadTextureImage(const char* fileName, const std::string& directory);
+
+// A new texture of one light grey texel: what a mesh whose material names no
+// diffuse image samples, so that it never shows another model's image.
+unsigned int createNeutralTexture();

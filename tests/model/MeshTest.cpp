@@ -131,7 +131,11 @@ TEST_P(MeshSamplerTest, EachTextureGetsItsNumberedSamplerAndUnitAtEveryDraw) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MeshSamplerTest,
     testing::Values(
-        SamplerCase{"NoTextures", {}, {}},
+        // A mesh given no diffuse texture samples a neutral one of its own after its others.
+        SamplerCase{"NoTexturesGetANeutralDiffuse", {}, {{"texture_diffuse1", 0}}},
+        SamplerCase{"SpecularOnlyGetsANeutralDiffuse",
+                    {"texture_specular"},
+                    {{"texture_specular1", 0}, {"texture_diffuse1", 1}}},
         SamplerCase{"TwoDiffuseThenSpecular",
                     {"texture_diffuse", "texture_diffuse", "texture_specular"},
                     {{"texture_diffuse1", 0}, {"texture_diffuse2", 1}, {"texture_specular1", 2}}},
