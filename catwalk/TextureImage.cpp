@@ -63,7 +63,7 @@ unsigned int loadTextureImage(const char* fileName, const std::string& directory
     }
     glBindTexture(GL_TEXTURE_2D, textureName);
     uploadTexture2D(format->internalFormat, format->pixelFormat, image.width, image.height, image.pixels.get());
-    if (format->swizzle != nullptr) glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, format->swizzle);
+    if (format->swizzle != nullptr) setTextureSwizzle(format->swizzle);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

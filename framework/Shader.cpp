@@ -12,6 +12,7 @@
 
 #include "ConsolePause.h"
 #include "RegularFile.h"
+#include "ShaderDialect.h"
 
 Shader::Shader(const char* vertexPath, const char* fragmentPath) {
     // Both sources or neither: when either file cannot be read, both stay empty.
@@ -27,6 +28,8 @@ Shader::Shader(const char* vertexPath, const char* fragmentPath) {
         // The message keeps its long-standing spelling: the tests and log readers match it as it stands.
         std::cout << "ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ" << std::endl;
     }
+    vertexCode = toContextGlsl(vertexCode);
+    fragmentCode = toContextGlsl(fragmentCode);
     const char* vShaderCode = vertexCode.c_str();
     const char* fShaderCode = fragmentCode.c_str();
 

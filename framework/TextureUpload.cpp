@@ -11,3 +11,7 @@ void uploadTexture2D(int internalFormat, unsigned int pixelFormat, int width, in
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, pixelFormat, GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
+
+void setTextureSwizzle(const int* swizzle) {
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+}

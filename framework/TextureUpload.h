@@ -7,3 +7,7 @@
 // alignment is restored afterwards.
 void uploadTexture2D(int internalFormat, unsigned int pixelFormat, int width, int height,
                      const unsigned char* pixels);
+
+// Shows the channels of the texture bound to GL_TEXTURE_2D as the four given
+// (GL_RED, GL_GREEN, GL_ONE, ...): how one- and two-channel images show grey.
+void setTextureSwizzle(const int* swizzle);

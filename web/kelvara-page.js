@@ -1,0 +1,105 @@
+// kelvara-page.js: the page around either program.
+// Shows what the program writes to standard output in the output panel and
+// its state in the status line, keeps the browser's own meaning of the keys
+// and the wheel away from the program, locks the pointer on a click, and
+// starts the program only where the browser offers WebGL2.
+'use strict';
+
+const program = document.body.dataset.program;
+const canvas = document.getElementById('canvas');
+const statusLine = document.getElementById('status');
+const output = document.getElementById('output');
+
+const keyTables = {
+  boxview: [
+    ['W / S', 'fly forward / back'], ['A / D', 'fly left / right'], ['R / F', 'fly up / down'],
+    ['mouse', 'turn (after a click on the picture)'], ['wheel', 'zoom'], ['Esc', 'quit'],
+  ],
+  catwalk: [
+    ['W / S', 'fly forward / back'], ['A / D', 'fly left / right'], ['R / F', 'fly up / down'],
+    ['T', 'roll the camera'], ['mouse', 'turn (after a click on the picture)'], ['wheel', 'zoom'],
+    ['F1 / F7', 'swing the front / rear body half'], ['F2', 'swing the head'],
+    ['F3 / F4, F5 / F6', 'swing a front thigh / calf (right, left)'], ['F8 / O', 'swing the tail base / tip'],
+    ['F9 / F10, F11 / P', 'swing a rear thigh / calf (right, left)'], ['G / H', 'start / stop walking'],
+    ['Esc', 'quit'],
+  ],
+};
+for (const [key, action] of keyTables[program] || []) {
+  const row = document.getElementById('keys').insertRow();
+  row.insertCell().textContent = key;
+  row.insertCell().textContent = action;
+}
+
+// What the tests and the benchmark read: frames shown and when, the exit code.
+const page = {
+  framesShown: 0,
+  firstFrameAt: null,
+  frameTimes: [],
+  exitCode: null,
+  glError: () => (Module.ctx ? Module.ctx.getError() : null),
+};
+window.kelvara = page;
+
+const setStatus = (text) => { statusLine.textContent = text; };
+
+// F1-F12 would open help, reload or go full screen; the program uses them.
+window.addEventListener('keydown', (event) => {
+  if (/^F([1-9]|1[0-2])$/.test(event.key)) event.preventDefault();
+}, true);
+
+// The cursor turns the camera only while the pointer is locked to the canvas.
+window.addEventListener('mousemove', (event) => {
+  if (document.pointerLockElement !== canvas) event.stopImmediatePropagation();
+}, true);
+
+// One zoom step per wheel event, up zooming in as on the desktop: the
+// browser's GLFW would hand on the raw pixel delta, positive downwards.
+window.addEventListener('wheel', (event) => {
+  if (event.target !== canvas) return;
+  event.preventDefault();
+  const step = event.deltaY < 0 ? 1 : event.deltaY > 0 ? -1 : 0;
+  Object.defineProperty(event, 'deltaY', { value: step });
+  Object.defineProperty(event, 'deltaX', { value: 0 });
+}, { capture: true, passive: false });
+
+// A page may lock the pointer only in answer to a user's action: GLFW asks at
+// start-up, which would be refused with an error; its click handler asks again.
+const requestPointerLock = canvas.requestPointerLock.bind(canvas);
+canvas.requestPointerLock = () => {
+  if (!navigator.userActivation.isActive) return;
+  const request = requestPointerLock();
+  if (request && request.catch) request.catch(() => {});
+};
+canvas.addEventListener('click', () => canvas.focus());
+
+var Module = {
+  canvas,
+  print: (line) => {
+    output.textContent += line + '\n';
+  },
+  printErr: (line) => console.warn(line),
+  onFrameShown: () => {
+    const now = performance.now();
+    if (page.framesShown === 0) {
+      page.firstFrameAt = now;
+      setStatus('running');
+    }
+    page.framesShown += 1;
+    page.frameTimes.push(now);
+    if (page.frameTimes.length > 1000) page.frameTimes.shift();
+  },
+  onProgramExit: (code) => {
+    page.exitCode = code;
+    setStatus(`exited with code ${code}`);
+  },
+  onAbort: (what) => setStatus(`stopped: ${what}`),
+};
+
+if (document.createElement('canvas').getContext('webgl2') === null) {
+  setStatus('This page needs WebGL2, which this browser does not offer (or has turned off), so the program cannot run here.');
+} else {
+  const script = document.createElement('script');
+  script.src = document.body.dataset.script;
+  script.onerror = () => setStatus(`could not load ${script.src}`);
+  document.body.appendChild(script);
+}
