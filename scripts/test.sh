@@ -2,9 +2,11 @@
 # Installs what is missing, builds, and runs the whole test suite twice: in
 # the normal build, and in the checked build (AddressSanitizer,
 # UndefinedBehaviorSanitizer, a GL error check after every GL call). Starts a
-# private Xvfb when there is no display.
+# private Xvfb when there is no display. Then builds both web pages and runs
+# their tests in headless Chromium.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/web-setup.sh"
 
 checked_dir="${KELVARA_CHECKED_BUILD_DIR:-$repo_root/build-checked}"
 
@@ -27,3 +29,7 @@ else
   xvfb-run -a -s "-screen 0 1024x768x24" \
     bash -c "$(declare -f run_suites); run_suites '$build_dir' '$checked_dir' '$repo_root'"
 fi
+
+build_web_pages
+install_web_test_packages
+(cd "$repo_root/web/tests" && npm test)

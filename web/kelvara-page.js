@@ -62,15 +62,16 @@ window.addEventListener('wheel', (event) => {
   Object.defineProperty(event, 'deltaX', { value: 0 });
 }, { capture: true, passive: false });
 
-// A page may lock the pointer only in answer to a user's action: GLFW asks at
-// start-up, which would be refused with an error; its click handler asks again.
+// A page may lock the pointer only in answer to a user's action, so a click on
+// the canvas locks it, and GLFW's own request at start-up is ignored (a
+// browser would refuse it with an error).
 const requestPointerLock = canvas.requestPointerLock.bind(canvas);
-canvas.requestPointerLock = () => {
-  if (!navigator.userActivation.isActive) return;
+canvas.requestPointerLock = () => {};
+canvas.addEventListener('click', () => {
+  if (document.pointerLockElement === canvas) return;
   const request = requestPointerLock();
-  if (request && request.catch) request.catch(() => {});
-};
-canvas.addEventListener('click', () => canvas.focus());
+  if (request && request.catch) request.catch(() => setStatus('running (the browser refused to lock the pointer)'));
+});
 
 var Module = {
   canvas,

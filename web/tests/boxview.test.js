@@ -1,0 +1,118 @@
+// boxview's page driven as a user: keys, mouse and wheel in headless Chromium.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { startSession, openPage, waitForFrames, holdKey, grabCanvas, distance, clearColour, notBackground } =
+  require('./browser.js');
+
+let session;
+before(async () => { session = await startSession(); });
+after(async () => { await session.close(); });
+
+const faceYellow = (r, g, b) => r > 190 && g > 140 && b < 110;
+const crateWood = (r, g, b) => r > 90 && r < 180 && g > 55 && g < 125 && b < 85 && r - g > 20;
+const centreCrate = { x0: 260, y0: 160, x1: 545, y1: 445 };
+const scene = (picture) => picture.region(notBackground);
+
+// A fresh page for each test: the camera starts where the program starts it.
+async function freshPage() {
+  return openPage(session.browser, session.url('boxview'), { frames: 5 });
+}
+
+async function checkClean(page, problems) {
+  assert.deepEqual(problems, []);
+  assert.equal(await page.evaluate(() => window.kelvara.glError()), 0, 'WebGL error');
+  assert.equal(await page.$eval('#output', (o) => o.textContent), '');
+}
+
+test('the first frame shows both images on the centre crate, the clear colour at the corners', async () => {
+  const { page, problems } = await freshPage();
+  const picture = await grabCanvas(page);
+  for (const [x, y] of [[0, 0], [799, 0], [0, 599], [799, 599]]) {
+    assert.ok(distance(picture.at(x, y), clearColour) <= 3, `corner ${x},${y} is ${picture.at(x, y)}`);
+  }
+  assert.ok(picture.region(faceYellow, centreCrate).count > 20000, 'the face is on the crate');
+  assert.ok(picture.region(crateWood, centreCrate).count > 5000, 'the wood is on the crate');
+  await checkClean(page, problems);
+  await page.close();
+});
+
+test('nothing held: the picture stays still', async () => {
+  const { page } = await freshPage();
+  const first = await grabCanvas(page);
+  await waitForFrames(page, 20);
+  assert.equal(first.changedPixels(await grabCanvas(page), 0).length, 0);
+  await page.close();
+});
+
+// Each fly key moves the scene as the camera's step predicts: forward makes
+// it larger, left moves it right on screen, up moves it down, and so on.
+const flyCases = [
+  ['KeyW', (before, now) => now.count > before.count * 1.05, 'larger'],
+  ['KeyS', (before, now) => now.count < before.count * 0.95, 'smaller'],
+  ['KeyA', (before, now) => now.x > before.x + 5, 'moved right'],
+  ['KeyD', (before, now) => now.x < before.x - 5, 'moved left'],
+  ['KeyR', (before, now) => now.y > before.y + 5, 'moved down'],
+  ['KeyF', (before, now) => now.y < before.y - 5, 'moved up'],
+];
+test('W/S/A/D/R/F fly the camera', async () => {
+  for (const [key, expected, what] of flyCases) {
+    const { page, problems } = await freshPage();
+    const before = scene(await grabCanvas(page));
+    await holdKey(page, key, 15);
+    const now = scene(await grabCanvas(page));
+    assert.ok(expected(before, now), `${key}: the scene ${what} (before ${JSON.stringify(before)}, after ${JSON.stringify(now)})`);
+    await checkClean(page, problems);
+    await page.close();
+  }
+});
+
+test('the mouse turns the view only after a click has locked the pointer', async () => {
+  const { page, problems } = await freshPage();
+  const start = await grabCanvas(page);
+  await page.mouse.move(400, 400);
+  await page.mouse.move(600, 420, { steps: 10 });
+  await waitForFrames(page, 5);
+  assert.equal(start.changedPixels(await grabCanvas(page)).length, 0, 'unlocked, the cursor does not turn the view');
+
+  await page.click('#canvas');
+  await page.waitForFunction(() => document.pointerLockElement === document.getElementById('canvas'));
+  const before = scene(await grabCanvas(page));
+  await page.mouse.move(700, 420, { steps: 10 });
+  await waitForFrames(page, 5);
+  const after = scene(await grabCanvas(page));
+  assert.ok(after.x < before.x - 20, `turning right moves the scene left (${before.x} -> ${after.x})`);
+  await checkClean(page, problems);
+  await page.close();
+});
+
+test('the wheel zooms in and out, one step per notch, up zooming in as on the desktop', async () => {
+  const { page, problems } = await freshPage();
+  await page.mouse.move(400, 300);
+  const start = scene(await grabCanvas(page));
+  for (let notch = 0; notch < 5; ++notch) await page.mouse.wheel({ deltaY: -100 });
+  await waitForFrames(page, 5);
+  const zoomedIn = scene(await grabCanvas(page));
+  assert.ok(zoomedIn.count > start.count * 1.05, `wheel up zooms in (${start.count} -> ${zoomedIn.count})`);
+
+  // A large pixel delta is still one notch: five down undo the five up.
+  for (let notch = 0; notch < 5; ++notch) await page.mouse.wheel({ deltaY: 300 });
+  await waitForFrames(page, 5);
+  const back = scene(await grabCanvas(page));
+  assert.ok(Math.abs(back.count - start.count) < start.count * 0.01, `five down undo five up (${start.count}, ${back.count})`);
+  await checkClean(page, problems);
+  await page.close();
+});
+
+test('Esc ends the program: exit code 0 in the status line, and the canvas stops drawing', async () => {
+  const { page, problems } = await freshPage();
+  await page.keyboard.down('Escape');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'exited with code 0');
+  await page.keyboard.up('Escape');
+  const frames = await page.evaluate(() => window.kelvara.framesShown);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await page.evaluate(() => window.kelvara.framesShown), frames);
+  assert.deepEqual(problems, []);
+  await page.close();
+});

@@ -1,0 +1,156 @@
+// browser.js: what the page tests share. Starts the static server and
+// headless Chromium (found on PATH or in KELVARA_CHROMIUM), opens a page as a
+// user would, and reads the canvas back as pixels.
+'use strict';
+
+const path = require('path');
+const fs = require('fs');
+const { execFileSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+const { serveFolder } = require('../serve.js');
+
+const webBuildDir = process.env.KELVARA_WEB_BUILD_DIR || path.join(__dirname, '..', '..', 'build-web');
+const clearColour = [51, 77, 77];
+
+function findChromium() {
+  if (process.env.KELVARA_CHROMIUM) return process.env.KELVARA_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch {
+      // not on PATH: try the next name
+    }
+  }
+  throw new Error('No Chromium found: install Debian\'s chromium or set KELVARA_CHROMIUM');
+}
+
+// Headless, WebGL2 through SwiftShader, no network lookups. Chromium needs its
+// sandbox off only when it runs as root.
+async function launchBrowser(extraArgs = []) {
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
+    '--no-first-run', '--no-default-browser-check', ...extraArgs];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, args, pipe: true });
+}
+
+// The server for both folders of pages, and one browser, for a test file.
+async function startSession(extraArgs) {
+  const site = await serveFolder(path.join(webBuildDir, 'site'));
+  const testSite = await serveFolder(path.join(webBuildDir, 'test-site'));
+  const browser = await launchBrowser(extraArgs);
+  return {
+    browser,
+    url: (page) => `http://127.0.0.1:${site.address().port}/${page}.html`,
+    testUrl: (page) => `http://127.0.0.1:${testSite.address().port}/${page}.html`,
+    close: async () => {
+      await browser.close();
+      site.close();
+      testSite.close();
+    },
+  };
+}
+
+// Opens a page and waits for its program to show `frames` frames. Collects
+// page errors and console errors for the test to check.
+async function openPage(browser, url, { frames = 3 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 840, height: 1100 });
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  await page.goto(url);
+  if (frames > 0) await waitForFrames(page, frames);
+  return { page, problems };
+}
+
+async function waitForFrames(page, count) {
+  const start = await page.evaluate(() => window.kelvara.framesShown);
+  await page.waitForFunction((n) => window.kelvara.framesShown >= n, { timeout: 30000 }, start + count);
+}
+
+// Holds a key for some frames (the program polls held keys once a frame).
+async function holdKey(page, key, frames = 10) {
+  await page.keyboard.down(key);
+  await waitForFrames(page, frames);
+  await page.keyboard.up(key);
+  await waitForFrames(page, 2);
+}
+
+// Decodes PNG bytes into RGBA pixels with the browser's own decoder.
+async function decodePng(page, pngBytes) {
+  const base64 = await page.evaluate(async (png) => {
+    const blob = await (await fetch(`data:image/png;base64,${png}`)).blob();
+    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { pixels: btoa(text), width: bitmap.width, height: bitmap.height };
+  }, Buffer.from(pngBytes).toString('base64'));
+  return new Picture(Buffer.from(base64.pixels, 'base64'), base64.width, base64.height);
+}
+
+// What the canvas shows now, as a user sees it.
+async function grabCanvas(page) {
+  const canvas = await page.$('#canvas');
+  const png = await canvas.screenshot({ type: 'png' });
+  return decodePng(page, png);
+}
+
+class Picture {
+  constructor(rgba, width, height) {
+    Object.assign(this, { rgba, width, height });
+  }
+
+  at(x, y) {
+    const i = 4 * (y * this.width + x);
+    return [this.rgba[i], this.rgba[i + 1], this.rgba[i + 2]];
+  }
+
+  // Centroid and count of the pixels for which test(r, g, b) holds, inside
+  // an optional box {x0, y0, x1, y1}.
+  region(test, box = { x0: 0, y0: 0, x1: this.width, y1: this.height }) {
+    let count = 0;
+    let sumX = 0;
+    let sumY = 0;
+    for (let y = box.y0; y < box.y1; ++y) {
+      for (let x = box.x0; x < box.x1; ++x) {
+        const [r, g, b] = this.at(x, y);
+        if (test(r, g, b)) {
+          count += 1;
+          sumX += x;
+          sumY += y;
+        }
+      }
+    }
+    return { count, x: count ? sumX / count : NaN, y: count ? sumY / count : NaN };
+  }
+
+  // Pixels whose channels differ from the other picture's by more than tolerance.
+  changedPixels(other, tolerance = 3) {
+    const changed = [];
+    for (let i = 0; i < this.width * this.height; ++i) {
+      for (let c = 0; c < 3; ++c) {
+        if (Math.abs(this.rgba[4 * i + c] - other.rgba[4 * i + c]) > tolerance) {
+          changed.push({ x: i % this.width, y: Math.floor(i / this.width) });
+          break;
+        }
+      }
+    }
+    return changed;
+  }
+}
+
+const distance = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
+const isBackground = (r, g, b) => distance([r, g, b], clearColour) <= 6;
+const notBackground = (r, g, b) => !isBackground(r, g, b);
+
+module.exports = {
+  webBuildDir, clearColour, startSession, openPage, waitForFrames, holdKey, grabCanvas, decodePng,
+  distance, isBackground, notBackground, Picture,
+};
