@@ -7,6 +7,11 @@ if(NOT EXISTS "${KELVARA_WEB_DEPS}/lib/libassimp.a")
   message(FATAL_ERROR "KELVARA_WEB_DEPS must name the prefix scripts/web-setup.sh builds assimp into")
 endif()
 
+# Exceptions are caught, as on the desktop (emscripten turns catching off by
+# default): the shader loader reports a file it cannot read through one.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
 # The desktop's GL loader: a header that includes WebGL2's entry points.
 add_library(glad INTERFACE)
 target_include_directories(glad SYSTEM INTERFACE ${CMAKE_CURRENT_LIST_DIR}/include)

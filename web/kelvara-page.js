@@ -75,6 +75,8 @@ canvas.addEventListener('click', () => {
 
 var Module = {
   canvas,
+  // The programs ignore arguments; the capture tool's page takes them from its address.
+  arguments: new URLSearchParams(window.location.search).getAll('arg'),
   print: (line) => {
     output.textContent += line + '\n';
   },

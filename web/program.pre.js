@@ -1,13 +1,15 @@
 // program.pre.js: runs inside each page's program before main.
 // The preloaded files lie under /kelvara as they do in the repository, and
 // the program starts in its own folder (Module.workingDirectory, set by the
-// build), so its relative paths ("../include/shader/...", "container.jpg")
+// build, which also names any empty folders it needs), so its relative paths ("../include/shader/...", "container.jpg")
 // work unchanged. Standard input is empty: a wait for a key press returns at
 // once, as it does without a console on the desktop. When main returns, its
 // exit code goes to Module.onProgramExit.
 Module['stdin'] = function() { return null; };
 Module['preRun'] = [].concat(Module['preRun'] || [], function() {
-  FS.mkdirTree(Module['workingDirectory']);
+  [Module['workingDirectory']].concat(Module['folders']).forEach(function(folder) {
+    if (folder) FS.mkdirTree(folder);
+  });
   FS.chdir(Module['workingDirectory']);
 });
 Module['postRun'] = [].concat(Module['postRun'] || [], function() {

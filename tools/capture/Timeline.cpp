@@ -63,8 +63,10 @@ std::optional<Timeline> parseTimeline(const std::string& text, std::string& erro
     if (!lines) return std::nullopt;
     Timeline timeline;
     TimelineSpan pending;  // collects turns and scrolls for the next span
-    for (const auto& [lineNumber, line] : *lines) {
-        std::istringstream words(line);
+    for (const NumberedLine& numbered : *lines) {
+        // A plain variable: a lambda may not capture a structured binding in C++17.
+        const int lineNumber = numbered.number;
+        std::istringstream words(numbered.text);
         std::string command;
         if (!(words >> command)) continue;
         const auto fail = [&](const std::string& why) {

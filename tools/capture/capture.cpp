@@ -19,13 +19,18 @@
 
 namespace {
 
-// Writes the frame just drawn (the back buffer, before the swap) top row first.
+// Writes the frame just drawn (the back buffer, before the swap) top row first,
+// as RGB. It is read as RGBA, the one format WebGL2 always reads back.
 bool saveFrame(const std::string& path) {
-    std::vector<unsigned char> rows(windowWidth * windowHeight * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, windowWidth, windowHeight, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    constexpr size_t pixelCount = windowWidth * windowHeight;
+    std::vector<unsigned char> rgba(pixelCount * 4);
+    glReadPixels(0, 0, windowWidth, windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<unsigned char> rgb(pixelCount * 3);
+    for (size_t i = 0; i < pixelCount; ++i) {
+        for (size_t c = 0; c < 3; ++c) rgb[3 * i + c] = rgba[4 * i + c];
+    }
     stbi_flip_vertically_on_write(1);
-    return stbi_write_png(path.c_str(), windowWidth, windowHeight, 3, rows.data(), windowWidth * 3) != 0;
+    return stbi_write_png(path.c_str(), windowWidth, windowHeight, 3, rgb.data(), windowWidth * 3) != 0;
 }
 
 // Plays the timeline: which span each frame belongs to, and what it holds.

@@ -1,5 +1,7 @@
 /* StbImage.c
- * The image decoder, compiled into the web build from Debian's stb_image.h
- * (the desktop links Debian's shared library built from the same header). */
+ * The image decoder and writer, compiled into the web build from Debian's
+ * stb headers (the desktop links Debian's shared library built from them). */
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>

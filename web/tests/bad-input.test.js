@@ -42,6 +42,23 @@ test('a missing image: "Failed to load texture", once, and the crates are still 
   await page.close();
 });
 
+test('a missing shader file: the file report, then the reports of the empty stages, and the page goes on', async () => {
+  const { page, problems } = await openTestPage('boxview-missing-shader');
+  await expectStillDrawing(page);
+  const text = await output(page);
+  const reports = ['ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ\n', 'ERROR::SHADER_COMPILATION_ERROR of type: VERTEX\n',
+    'ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n', 'ERROR::PROGRAM_LINKING_ERROR of type: PROGRAM\n'];
+  let at = 0;
+  for (const report of reports) {
+    const found = text.indexOf(report, at);
+    assert.ok(found >= at, `${report.trim()} in order in: ${text.slice(0, 400)}`);
+    at = found + report.length;
+  }
+  assert.ok(text.endsWith(matrixReport), 'then the matrix reports of the unlinked program');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('a shader without "view": the matrix report every frame, and the page goes on', async () => {
   const { page, problems } = await openTestPage('boxview-shader-without-view');
   await expectStillDrawing(page, { clearCorner: false });
