@@ -2,17 +2,20 @@
 # Installs what is missing (glmark2 among it), builds, and runs the whole set of
 # benchmarks one after the other: boxview's frame, catwalk's frame beside
 # glmark2's cat and horse, start-up from exec to the first frame, and the
-# import of a large model. Each
+# import of a large model; then both web pages in headless Chromium. Each
 # benchmark's output is kept under build/bench-results/<date>/; a summary of
 # every median, range and ratio is printed at the end. Runs on a private Xvfb
 # when there is no display. Takes about three minutes.
 # Usage: scripts/bench.sh [runs]   (default 5 runs of each benchmark's rounds)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/web-setup.sh"
 
 runs="${1:-5}"
 install_missing_packages "${packages[@]}" glmark2-x11 glmark2-data
 configure_and_build "$build_dir"
+build_web_pages >/dev/null
+install_web_test_packages
 
 results="$build_dir/bench-results/$(date -u +%Y-%m-%dT%H%MZ)"
 mkdir -p "$results"
@@ -35,6 +38,9 @@ else
     bash -c "$(declare -f run_all); run_all '$build_dir' '$repo_root' '$runs' '$results'"
 fi
 
+echo "Measuring both web pages ($runs loads each)"
+node "$repo_root/web/bench/benchmark.js" "$runs" 300 >"$results/web.txt"
+
 # Each benchmark's first line (date and load) and its summary.
 for name in crate_frame cat_frame startup model_import; do
   echo
@@ -42,3 +48,6 @@ for name in crate_frame cat_frame startup model_import; do
   head -n 1 "$results/$name.txt"
   sed -n '/^median and range/,$p' "$results/$name.txt"
 done
+echo
+echo "== web ($results/web.txt)"
+cat "$results/web.txt"

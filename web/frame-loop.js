@@ -8,7 +8,10 @@ mergeInto(LibraryManager.library, {
   glfwPollEvents: function() {
     if (Module['onFrameShown']) Module['onFrameShown']();
     Asyncify.handleSleep(function(wakeUp) {
-      requestAnimationFrame(function() { wakeUp(); });
+      requestAnimationFrame(function() {
+        if (Module['onFrameStart']) Module['onFrameStart']();
+        wakeUp();
+      });
     });
   },
 });

@@ -30,11 +30,14 @@ for (const [key, action] of keyTables[program] || []) {
   row.insertCell().textContent = action;
 }
 
-// What the tests and the benchmark read: frames shown and when, the exit code.
+// What the tests and the benchmark read: frames shown, when the first was
+// (milliseconds since navigation), the time of each recent frame and the part
+// of it spent in the program's own frame, and the exit code.
 const page = {
   framesShown: 0,
   firstFrameAt: null,
   frameTimes: [],
+  frameWork: [],
   exitCode: null,
   glError: () => (Module.ctx ? Module.ctx.getError() : null),
 };
@@ -81,15 +84,22 @@ var Module = {
     output.textContent += line + '\n';
   },
   printErr: (line) => console.warn(line),
+  onFrameStart: () => {
+    page.frameStartedAt = performance.now();
+  },
   onFrameShown: () => {
     const now = performance.now();
     if (page.framesShown === 0) {
       page.firstFrameAt = now;
       setStatus('running');
+    } else {
+      page.frameWork.push(now - page.frameStartedAt);
     }
     page.framesShown += 1;
     page.frameTimes.push(now);
-    if (page.frameTimes.length > 1000) page.frameTimes.shift();
+    for (const list of [page.frameTimes, page.frameWork]) {
+      if (list.length > 1000) list.shift();
+    }
   },
   onProgramExit: (code) => {
     page.exitCode = code;
