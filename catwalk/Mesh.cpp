@@ -4,6 +4,7 @@
 #include <glad/gl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "TextureImage.h"
@@ -33,16 +34,12 @@ const T* firstOrNull(const std::vector<T>& list) {
 // The running sampler numbers of one draw: a known kind gets its next number
 // appended, any other kind is used as the name unchanged.
 struct SamplerNumbering {
-    unsigned int nextDiffuse = 1;
-    unsigned int nextSpecular = 1;
-    unsigned int nextNormal = 1;
-    unsigned int nextHeight = 1;
+    unsigned int next[std::size(numberedSamplerKinds)] = {1, 1, 1, 1};
 
     std::string nameFor(const std::string& kind) {
-        if (kind == "texture_diffuse") return kind + std::to_string(nextDiffuse++);
-        if (kind == "texture_specular") return kind + std::to_string(nextSpecular++);
-        if (kind == "texture_normal") return kind + std::to_string(nextNormal++);
-        if (kind == "texture_height") return kind + std::to_string(nextHeight++);
+        for (std::size_t k = 0; k < std::size(numberedSamplerKinds); ++k) {
+            if (kind == numberedSamplerKinds[k]) return kind + std::to_string(next[k]++);
+        }
         return kind;
     }
 };
@@ -66,9 +63,9 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std:
     // An index past the vertex list would make the GPU read outside the buffer.
     keepWholeTriangles(this->indices, this->vertices.size());
     // Without a diffuse image the sampler would read whatever an earlier draw left bound.
-    const auto isDiffuse = [](const Texture& texture) { return texture.kind == "texture_diffuse"; };
+    const auto isDiffuse = [](const Texture& texture) { return texture.kind == samplerKind::diffuse; };
     if (std::none_of(this->textures.begin(), this->textures.end(), isDiffuse)) {
-        this->textures.push_back({createNeutralTexture(), "texture_diffuse", ""});
+        this->textures.push_back({createNeutralTexture(), samplerKind::diffuse, ""});
     }
     uploadBuffers();
 }

@@ -25,6 +25,18 @@ static_assert(offsetof(Vertex, texCoords) == 24, "attribute 2 offset");
 static_assert(offsetof(Vertex, tangent) == 32, "attribute 3 offset");
 static_assert(offsetof(Vertex, bitangent) == 44, "attribute 4 offset");
 
+// The sampler kinds a mesh numbers per draw: its first diffuse texture binds
+// to "texture_diffuse1", the next to "texture_diffuse2", and so on; a texture
+// of any other kind binds to the sampler its kind names.
+namespace samplerKind {
+constexpr const char* diffuse = "texture_diffuse";
+constexpr const char* specular = "texture_specular";
+constexpr const char* normal = "texture_normal";
+constexpr const char* height = "texture_height";
+}  // namespace samplerKind
+constexpr const char* numberedSamplerKinds[] = {samplerKind::diffuse, samplerKind::specular, samplerKind::normal,
+                                                samplerKind::height};
+
 // A loaded GL texture as a mesh sees it; copies share the GL texture.
 struct Texture {
     unsigned int glName = 0;

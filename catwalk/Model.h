@@ -28,10 +28,10 @@ struct MaterialTextureKind {
 };
 constexpr MaterialTextureKind materialTextureKinds[] = {
     // assimp texture type    sampler kind
-    {aiTextureType_DIFFUSE, "texture_diffuse"},
-    {aiTextureType_SPECULAR, "texture_specular"},
-    {aiTextureType_HEIGHT, "texture_normal"},
-    {aiTextureType_AMBIENT, "texture_height"},
+    {aiTextureType_DIFFUSE, samplerKind::diffuse},
+    {aiTextureType_SPECULAR, samplerKind::specular},
+    {aiTextureType_HEIGHT, samplerKind::normal},
+    {aiTextureType_AMBIENT, samplerKind::height},
 };
 
 class Model {

@@ -82,17 +82,15 @@ layout (location = 2) in vec2 aTexCoords;
 out vec2 TexCoords;
 void main() { TexCoords = aTexCoords; gl_Position = vec4(aPos, 1.0); }
 )");
-    writeFile(folder + "/fuzz.fs", R"(#version 330 core
-in vec2 TexCoords;
-out vec4 FragColor;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_specular1;
-uniform sampler2D texture_normal1;
-uniform sampler2D texture_height1;
-void main() {
-    FragColor = texture(texture_diffuse1, TexCoords) + texture(texture_specular1, TexCoords)
-              + texture(texture_normal1, TexCoords) + texture(texture_height1, TexCoords);
-}
-)");
+    // The first sampler of every kind a material can set, all read.
+    std::string samplers;
+    std::string sum = "vec4(0.0)";
+    for (const MaterialTextureKind& entry : materialTextureKinds) {
+        const std::string sampler = std::string(entry.kind) + "1";
+        samplers += "uniform sampler2D " + sampler + ";\n";
+        sum += " + texture(" + sampler + ", TexCoords)";
+    }
+    writeFile(folder + "/fuzz.fs", "#version 330 core\nin vec2 TexCoords;\nout vec4 FragColor;\n" + samplers +
+                                       "void main() { FragColor = " + sum + "; }\n");
     return Shader((folder + "/fuzz.vs").c_str(), (folder + "/fuzz.fs").c_str());
 }
