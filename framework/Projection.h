@@ -1,6 +1,6 @@
 // Projection.h
 // The perspective both scenes draw with: the camera's zoom as the vertical
-// field of view, the initial window's shape whatever the window's size now,
+// field of view, the initial window's shape whatever size the window has,
 // and the near and far planes at 0.1 and 100.
 #pragma once
 
