@@ -22,6 +22,7 @@ TEST(Shell, EscapeStillFinishesItsFrame) {
     FrameDriver driver;
     driver.timer = [&] { return 0.4 * (frames + 1); };
     driver.keyHeld = [&](int key) { return frames == 2 && (key == GLFW_KEY_ESCAPE || key == GLFW_KEY_W); };
+    driver.ignoreWindowInput = true;  // a stray pointer event would turn the camera off the z axis
 
     EXPECT_EQ(runShell(camera, scene, driver), 0);
     EXPECT_TRUE(glReadyAtSetUp);
