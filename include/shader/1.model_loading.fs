@@ -14,6 +14,17 @@ uniform vec3 lightPos;
 uniform vec3 lightColor;
 uniform vec3 objectColor;
 
+// Five squarings: the same as pow(x, 32.0), at a fraction of its cost on a
+// software rasteriser.
+float toThe32nd(float x)
+{
+    x *= x;
+    x *= x;
+    x *= x;
+    x *= x;
+    return x * x;
+}
+
 void main()
 {
     vec3 baseColor = any(greaterThan(objectColor, vec3(0.0)))
@@ -29,7 +40,7 @@ void main()
 
     // Highlights only on the side that faces the light.
     float diffuse = max(dot(norm, lightDir), 0.0);
-    float specular = diffuse > 0.0 ? pow(max(dot(viewDir, reflectDir), 0.0), 32.0) : 0.0;
+    float specular = diffuse > 0.0 ? toThe32nd(max(dot(viewDir, reflectDir), 0.0)) : 0.0;
 
     vec3 light = (0.3 + diffuse) * lightColor * baseColor + 0.2 * specular * lightColor;
     FragColor = vec4(light, 1.0);

@@ -26,7 +26,7 @@ constexpr std::array<SpineSample, 6> torsoSpine{{
 }};
 
 constexpr double torsoCap = 0.28;  // rounded chest and rump length
-constexpr int torsoSegments = 40;
+constexpr int torsoSegments = 28;
 
 // The body halves swing against each other about the body point. A ball at
 // the body point, round in the xy plane, fills the wedge that opens between
@@ -78,14 +78,14 @@ constexpr std::array<SpineSample, 4> tailTipSpine{{
 template <std::size_t N>
 Mesh tailSegment(const std::array<SpineSample, N>& controls, double vStart) {
     const std::vector<SpineSample> spine(controls.begin(), controls.end());
-    return tube(spine, {6, 7, controls.front().radiusNormal, controls.back().radiusNormal, Belly::Left, vStart}, 24);
+    return tube(spine, {3, 4, controls.front().radiusNormal, controls.back().radiusNormal, Belly::Left, vStart}, 12);
 }
 
 }  // namespace
 
 TorsoHalves makeTorso() {
     const std::vector<SpineSample> controls(torsoSpine.begin(), torsoSpine.end());
-    const TubeShape shape{6, 9, torsoCap, torsoCap, Belly::Right, furV0 + 0.02};
+    const TubeShape shape{3, 6, torsoCap, torsoCap, Belly::Right, furV0 + 0.02};
     const std::vector<Ring> rings = tubeRings(controls, shape);
     Mesh whole = ringBand(rings, torsoSegments, furPaint);
     finishSurface(whole);
@@ -103,9 +103,9 @@ TorsoHalves makeTorso() {
     const double r = seam.radiusNormal * seamBallScale;
     const double vSpan = 2.0 * r * furVPerUnit;
     halves.front.append(ringSurface(ellipsoidRings(dvec3(0.0), dvec3(-r, 0.0, 0.0), dvec3(0.0, -r, 0.0),
-                                                   dvec3(0.0, 0.0, seam.radiusSide * seamBallScale), 12,
+                                                   dvec3(0.0, 0.0, seam.radiusSide * seamBallScale), 8,
                                                    seamV - 0.5 * vSpan, vSpan),
-                                    24, furPaint));
+                                    16, furPaint));
     return halves;
 }
 

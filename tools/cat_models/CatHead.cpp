@@ -86,7 +86,7 @@ Mesh thinRod(const dvec3& from, const dvec3& to, double radius, Swatch s) {
     rings.push_back({from, down, side, radius, radius, furV0});
     rings.push_back({to, down, side, radius * 0.4, radius * 0.4, furV0});
     rings.push_back({to + dir * radius * 0.4, down, side, 0.0, 0.0, furV0});
-    return ringSurface(rings, 6, swatchPaint(s));
+    return ringSurface(rings, 4, swatchPaint(s));
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ Mesh makeHead() {
         {0.00, 0.00, 0.190, 0.190},
         {0.18, 0.22, 0.200, 0.215},
     };
-    head.append(tube(neck, {5, 6, 0.19, 0.20, Belly::Right, furV0 + 0.40}, 28));
+    head.append(tube(neck, {2, 4, 0.19, 0.20, Belly::Right, furV0 + 0.40}, 20));
 
     // Skull, poles at the nose and the back of the head.
     head.append(ringSurface(
@@ -110,7 +110,7 @@ Mesh makeHead() {
 
     for (const FacePiece& p : facePieces) {
         head.append(ellipsoid(skullCentre + dvec3(p.dx, p.dy, p.dz), dvec3(p.rx, 0.0, 0.0), dvec3(0.0, -p.ry, 0.0),
-                              dvec3(0.0, 0.0, p.rz), 8, 16, p.swatch));
+                              dvec3(0.0, 0.0, p.rz), 6, 14, p.swatch));
     }
 
     for (const EyeSpot& e : eyes) {
@@ -119,10 +119,10 @@ Mesh makeHead() {
         const dvec3 across = glm::normalize(glm::cross(up, dir));
         const dvec3 centre = onSkull(dir, 0.012);
         // Almond-shaped iris, a vertical slit pupil and a small highlight.
-        head.append(ellipsoid(centre, dir * 0.030, -up * 0.052, across * 0.066, 10, 20, Swatch::Iris));
-        head.append(ellipsoid(centre + dir * 0.022, dir * 0.014, -up * 0.044, across * 0.013, 8, 12, Swatch::Pupil));
+        head.append(ellipsoid(centre, dir * 0.030, -up * 0.052, across * 0.066, 8, 16, Swatch::Iris));
+        head.append(ellipsoid(centre + dir * 0.022, dir * 0.014, -up * 0.044, across * 0.013, 6, 10, Swatch::Pupil));
         head.append(ellipsoid(centre + dir * 0.027 + up * 0.018 + across * 0.018, dir * 0.008,
-                              -up * 0.010, across * 0.010, 6, 10, Swatch::White));
+                              -up * 0.010, across * 0.010, 4, 8, Swatch::White));
     }
 
     for (const EarSpot& e : ears) {

@@ -86,14 +86,14 @@ Mesh pressedOntoSole(const std::vector<Ring>& rings, int segments, double sole) 
 Mesh paw(const PawShape& p, double sole) {
     const double centreY = sole + p.ry * 0.75;
     Mesh m = pressedOntoSole(ellipsoidRings(dvec3(p.x, centreY, 0.0), dvec3(p.rx, 0.0, 0.0), dvec3(0.0, -p.ry, 0.0),
-                                            dvec3(0.0, 0.0, p.rz), 12, furV0, 0.1),
-                             20, sole);
+                                            dvec3(0.0, 0.0, p.rz), 8, furV0, 0.1),
+                             14, sole);
     for (const Toe& t : toes) {
         constexpr double toeRadius = 0.034;
         m.append(pressedOntoSole(ellipsoidRings(dvec3(p.x + t.dx, sole + toeRadius * 0.8, t.dz),
                                                 dvec3(toeRadius, 0.0, 0.0), dvec3(0.0, -toeRadius, 0.0),
-                                                dvec3(0.0, 0.0, toeRadius * 0.9), 8, furV0, 0.1),
-                                 12, sole));
+                                                dvec3(0.0, 0.0, toeRadius * 0.9), 5, furV0, 0.1),
+                                 8, sole));
     }
     return m;
 }
@@ -101,7 +101,7 @@ Mesh paw(const PawShape& p, double sole) {
 template <std::size_t N>
 Mesh limb(const std::array<SpineSample, N>& controls, double startCap, double endCap, double vStart) {
     const std::vector<SpineSample> spine(controls.begin(), controls.end());
-    return tube(spine, {5, 7, startCap, endCap, Belly::Right, vStart}, 24);
+    return tube(spine, {2, 4, startCap, endCap, Belly::Right, vStart}, 14);
 }
 
 template <std::size_t N>

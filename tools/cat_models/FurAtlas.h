@@ -1,6 +1,6 @@
 // FurAtlas.h
-// Layout of catFur.png, the one texture every cat part samples. OBJ texture
-// coordinates have v = 0 at the image's bottom row. The top seven eighths hold
+// Layout of the fur atlas that every cat part's texture is cut from (see
+// PartTexture.h). OBJ texture coordinates have v = 0 at the image's bottom row. The top seven eighths hold
 // fur; the bottom strip holds flat colour swatches for eyes, nose and the like.
 #pragma once
 

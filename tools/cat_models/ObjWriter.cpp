@@ -16,12 +16,14 @@ std::string number(double value) {
     return s;
 }
 
+bool reportUnwritten(const std::filesystem::path& path) {
+    std::fprintf(stderr, "make_cat_models: cannot write %s\n", path.string().c_str());
+    return false;
+}
+
 bool writeText(const std::filesystem::path& path, const std::string& text) {
     std::FILE* f = std::fopen(path.string().c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "make_cat_models: cannot write %s\n", path.string().c_str());
-        return false;
-    }
+    if (!f) return reportUnwritten(path);
     const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     return std::fclose(f) == 0 && ok;
 }
@@ -67,9 +69,6 @@ bool writeMtl(const std::filesystem::path& dir, const std::string& name, const s
 }
 
 bool writePng(const std::filesystem::path& path, const Image& img) {
-    if (!stbi_write_png(path.string().c_str(), img.width, img.height, 3, img.rgb.data(), img.width * 3)) {
-        std::fprintf(stderr, "make_cat_models: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
+    return stbi_write_png(path.string().c_str(), img.width, img.height, 3, img.rgb.data(), img.width * 3) != 0 ||
+           reportUnwritten(path);
 }

@@ -118,17 +118,17 @@ Mesh ellipsoid(const dvec3& centre, const dvec3& poleAxis, const dvec3& downAxis
 
 Mesh cone(const dvec3& baseCentre, const dvec3& axis, const dvec3& downAxis, const dvec3& sideAxis, int segments,
           Paint paint) {
-    constexpr int steps = 5;
+    // The sides are straight, so rings between the base and the tip add no
+    // shape; one ring a fifth of the way from each end keeps the base disc's
+    // and the tip's share of the smooth normals near them.
     std::vector<Ring> rings;
     Ring base{baseCentre, glm::normalize(downAxis), glm::normalize(sideAxis), 0.0, 0.0, furV0};
     rings.push_back(base);
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
+    for (const double t : {0.0, 0.2, 0.8, 1.0}) {
         Ring r = base;
         r.centre = baseCentre + axis * t;
-        const double shrink = (i == steps) ? 0.0 : 1.0 - t;
-        r.radiusDown = glm::length(downAxis) * shrink;
-        r.radiusSide = glm::length(sideAxis) * shrink;
+        r.radiusDown = glm::length(downAxis) * (1.0 - t);
+        r.radiusSide = glm::length(sideAxis) * (1.0 - t);
         r.v = furV0 + 0.05 + 0.08 * t;
         rings.push_back(r);
     }

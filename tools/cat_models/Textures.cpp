@@ -5,7 +5,6 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
-#include "CatPlacement.h"
 #include "FurAtlas.h"
 #include "Noise.h"
 
@@ -18,9 +17,11 @@ constexpr dvec3 furStripe(0.46, 0.22, 0.07);
 constexpr dvec3 furCream(0.96, 0.88, 0.72);
 constexpr double stripesAlongFur = 15.0;  // dark bands over the full fur height
 
-// As wide as the scene stretches the patch, so that grass blades keep their shape.
-constexpr int grassImageHeight = 256;
-constexpr int grassImageWidth = grassImageHeight * static_cast<int>(grassStretch.x);
+// The scene colours the grass with its object colour, so this image shows
+// only where that is taken away. Small, and with power-of-two sides like the
+// fur's: the GL driver then makes its mipmaps the way it already made the fur's.
+constexpr int grassImageWidth = 256;
+constexpr int grassImageHeight = 128;
 
 }  // namespace
 

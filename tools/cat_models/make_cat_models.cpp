@@ -1,5 +1,5 @@
 // make_cat_models.cpp
-// Writes the catwalk cat (nine part models, one shared fur texture) and the
+// Writes the catwalk cat (nine part models, each with its part of the fur) and the
 // grass patch it stands on. Every part is built from a few closed, smooth
 // primitives (tubes with rounded caps, ellipsoids, cones) around the joints
 // that catwalk's joint table and placement define.
@@ -19,6 +19,7 @@
 #include "CatParts.h"
 #include "Grass.h"
 #include "ObjWriter.h"
+#include "PartTexture.h"
 #include "Textures.h"
 
 int main(int argc, char** argv) {
@@ -33,20 +34,21 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(catDir, ec);
     std::filesystem::create_directories(grassDir, ec);
 
-    const char* furMaterial = "catFur";
-    const char* furTexture = "catFur.png";
-
     const TorsoHalves torso = makeTorso();
-    const std::vector<std::pair<std::string, Mesh>> parts{
+    std::vector<std::pair<std::string, Mesh>> parts{
         {"catBody1", torso.front},      {"catBody2", torso.rear},     {"catHead", makeHead()},
         {"catThigh", makeFrontThigh()}, {"catCalf", makeFrontCalf()}, {"catThigh2", makeRearThigh()},
         {"catCalf2", makeRearCalf()},   {"catTail1", makeTailBase()}, {"catTail2", makeTailTip()},
     };
 
-    bool ok = writePng(catDir / furTexture, makeFurTexture());
-    for (const auto& [name, mesh] : parts) {
-        ok = writeObj(catDir, name, furMaterial, mesh) && ok;
-        ok = writeMtl(catDir, name, furMaterial, furTexture, 0.15) && ok;
+    // Each part gets the rows of the fur atlas it samples, in a file of its own.
+    const Image furAtlas = makeFurTexture();
+    bool ok = true;
+    for (auto& [name, mesh] : parts) {
+        const std::string texture = name + ".png";
+        ok = writePng(catDir / texture, cutAtlasForPart(furAtlas, mesh)) && ok;
+        ok = writeObj(catDir, name, "catFur", mesh) && ok;
+        ok = writeMtl(catDir, name, "catFur", texture, 0.15) && ok;
         std::printf("%-10s %6zu vertices %6zu triangles\n", name.c_str(), mesh.vertices.size(), mesh.triangles.size());
     }
 

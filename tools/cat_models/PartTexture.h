@@ -1,0 +1,14 @@
+// PartTexture.h
+// Cuts the fur atlas down to what one part samples: the bands of rows that
+// its triangles cover, stacked into an image of their own, with the part's
+// texture coordinates moved onto it. Each part model then decodes a fraction
+// of the atlas, and samples the same texels as before.
+#pragma once
+
+#include "Surface.h"
+#include "Textures.h"
+
+// The atlas rows under the mesh's triangles, each band with a few rows of
+// its surroundings so that filtering reads what it read in the atlas; the
+// image's height is a power of two (padded with further atlas rows).
+Image cutAtlasForPart(const Image& atlas, Mesh& mesh);
