@@ -130,7 +130,6 @@ std::string repeated(const std::string& text, int times) {
 const std::string fileMessage = "ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ\n";
 const std::string allReports = "[VERTEX report]\n[FRAGMENT report]\n[PROGRAM report]\n";
 const std::string textureMessage = "Failed to load texture\n";
-const std::string furMessage = "Texture failed to load at path: catFur.png\n";
 
 // A path the scene reads relative to catwalk/, as a path under the tree's root.
 std::string inTree(const std::string& fromCatwalk) { return fromCatwalk.substr(std::string("../").size()); }
@@ -198,10 +197,12 @@ std::vector<BadInputCase> cases() {
         add("catwalk", material, Damage::Truncated, "", repeated("[import error]\n", imports));
         add("catwalk", material, Damage::Garbage, "");
     }
-    // Images: each of the thirteen part models loads the fur once and reports it once.
-    for (Damage d : allDamage) {
-        add("catwalk", "model/cat/catFur.png", d, repeated(furMessage, catJointCount));
-        add("catwalk", "model/grass/grass.png", d, "Texture failed to load at path: grass.png\n");
+    // Images: each part model's fur image (named after the model) is loaded
+    // and reported once per import.
+    for (const auto& [model, imports] : importsPerFile()) {
+        const std::string image = model.substr(0, model.size() - 3) + "png";
+        const std::string message = "Texture failed to load at path: " + image.substr(image.rfind('/') + 1) + "\n";
+        for (Damage d : allDamage) add("catwalk", image, d, repeated(message, imports));
     }
     return all;
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -57,15 +56,25 @@ std::vector<Band> bandsUnder(const Mesh& mesh, int atlasHeight) {
 
 }  // namespace
 
-Image cutAtlasForPart(const Image& atlas, Mesh& mesh) {
+Image cutAtlasForPart(const Image& atlas, Mesh& mesh, int width) {
     const std::vector<Band> bands = bandsUnder(mesh, atlas.height);
     const int used = bands.back().placedAt + bands.back().end - bands.back().first;
-    Image part{atlas.width, powerOfTwoAtLeast(used), {}};
+    Image part{width, powerOfTwoAtLeast(used), {}};
     part.rgb.resize(static_cast<std::size_t>(part.width) * part.height * 3);
 
-    const std::size_t rowBytes = static_cast<std::size_t>(atlas.width) * 3;
+    // Each texel of the part is the mean of the atlas texels it narrows.
+    const int merged = atlas.width / width;
     const auto copyRow = [&](int atlasRowIndex, int partRow) {
-        std::memcpy(&part.rgb[partRow * rowBytes], &atlas.rgb[atlasRowIndex * rowBytes], rowBytes);
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int k = 0; k < merged; ++k) {
+                    sum += atlas.rgb[(static_cast<std::size_t>(atlasRowIndex) * atlas.width + x * merged + k) * 3 + c];
+                }
+                part.rgb[(static_cast<std::size_t>(partRow) * width + x) * 3 + c] =
+                    static_cast<std::uint8_t>((sum + merged / 2) / merged);
+            }
+        }
     };
     for (const Band& b : bands) {
         for (int r = b.first; r < b.end; ++r) copyRow(r, b.placedAt + r - b.first);

@@ -34,19 +34,24 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(catDir, ec);
     std::filesystem::create_directories(grassDir, ec);
 
+    struct Part {
+        std::string name;
+        Mesh mesh;
+        int textureWidth;  // texels round the part: the atlas's 512 for the body and head
+    };
     const TorsoHalves torso = makeTorso();
-    std::vector<std::pair<std::string, Mesh>> parts{
-        {"catBody1", torso.front},      {"catBody2", torso.rear},     {"catHead", makeHead()},
-        {"catThigh", makeFrontThigh()}, {"catCalf", makeFrontCalf()}, {"catThigh2", makeRearThigh()},
-        {"catCalf2", makeRearCalf()},   {"catTail1", makeTailBase()}, {"catTail2", makeTailTip()},
+    std::vector<Part> parts{
+        {"catBody1", torso.front, 512},       {"catBody2", torso.rear, 512},   {"catHead", makeHead(), 512},
+        {"catThigh", makeFrontThigh(), 128},  {"catCalf", makeFrontCalf(), 128}, {"catThigh2", makeRearThigh(), 128},
+        {"catCalf2", makeRearCalf(), 128},    {"catTail1", makeTailBase(), 128}, {"catTail2", makeTailTip(), 128},
     };
 
     // Each part gets the rows of the fur atlas it samples, in a file of its own.
     const Image furAtlas = makeFurTexture();
     bool ok = true;
-    for (auto& [name, mesh] : parts) {
+    for (auto& [name, mesh, textureWidth] : parts) {
         const std::string texture = name + ".png";
-        ok = writePng(catDir / texture, cutAtlasForPart(furAtlas, mesh)) && ok;
+        ok = writePng(catDir / texture, cutAtlasForPart(furAtlas, mesh, textureWidth)) && ok;
         ok = writeObj(catDir, name, "catFur", mesh) && ok;
         ok = writeMtl(catDir, name, "catFur", texture, 0.15) && ok;
         std::printf("%-10s %6zu vertices %6zu triangles\n", name.c_str(), mesh.vertices.size(), mesh.triangles.size());
