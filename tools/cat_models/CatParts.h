@@ -3,6 +3,12 @@
 // about, and where a child part hangs on it (a knee, the tail's middle) it
 // reaches exactly the child's joint as the joint table places it. The cat
 // faces +x, +y is up and +z is its right side.
+//
+// Segments and rings are spent where the camera shows them: enough round
+// each part that its outline stays within about half a pixel of the true
+// curve at the starting view (more round the skull and the ears, which the
+// camera can zoom in on), few along straight stretches and on what stays
+// hidden inside other parts.
 #pragma once
 
 #include "CatJoints.h"
