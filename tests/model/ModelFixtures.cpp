@@ -152,3 +152,17 @@ std::vector<int> OffscreenTarget::pixel(int x, int y) const {
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
+
+Imported importModel(const std::string& path) {
+    testing::internal::CaptureStdout();
+    Model model(path);
+    return {model, testing::internal::GetCapturedStdout()};
+}
+
+std::string objWithMaterials(const std::string& mtllib, const std::vector<std::string>& materials) {
+    std::string obj = "mtllib " + mtllib + "\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\n";
+    for (size_t i = 0; i < materials.size(); ++i) {
+        obj += "o part" + std::to_string(i) + "\nusemtl " + materials[i] + "\nf 1/1/1 2/2/1 3/3/1\n";
+    }
+    return obj;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GlContext.h"
+#include "Model.h"
 #include "Shader.h"
 
 // Every sampler name the mesh draw can form in these tests.
@@ -89,3 +90,14 @@ std::vector<T> bufferAs(GLenum target, GLuint buffer) {
 std::vector<unsigned char> textureImage(GLuint texture, GLenum pixelFormat, int channels);
 int textureLevelParameter(GLuint texture, int level, GLenum parameter);
 int textureParameter(GLuint texture, GLenum parameter);
+
+// A model imported from path, with what the import wrote to standard output.
+struct Imported {
+    Model model;
+    std::string output;
+};
+Imported importModel(const std::string& path);
+
+// An OBJ naming mtllib, with one object per material, each a triangle with
+// texture coordinates and a normal.
+std::string objWithMaterials(const std::string& mtllib, const std::vector<std::string>& materials);
