@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "CatParts.h"
@@ -34,16 +33,24 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(catDir, ec);
     std::filesystem::create_directories(grassDir, ec);
 
+    // Thin parts take the atlas narrowed: their fur goes round a small girth.
     struct Part {
         std::string name;
         Mesh mesh;
-        int textureWidth;  // texels round the part: the atlas's 512 for the body and head
+        int textureWidth;  // texels round the part
     };
     const TorsoHalves torso = makeTorso();
     std::vector<Part> parts{
-        {"catBody1", torso.front, 512},       {"catBody2", torso.rear, 512},   {"catHead", makeHead(), 512},
-        {"catThigh", makeFrontThigh(), 128},  {"catCalf", makeFrontCalf(), 128}, {"catThigh2", makeRearThigh(), 128},
-        {"catCalf2", makeRearCalf(), 128},    {"catTail1", makeTailBase(), 128}, {"catTail2", makeTailTip(), 128},
+        // name       mesh              texels round
+        {"catBody1",  torso.front,      512},
+        {"catBody2",  torso.rear,       512},
+        {"catHead",   makeHead(),       512},
+        {"catThigh",  makeFrontThigh(), 128},
+        {"catCalf",   makeFrontCalf(),  128},
+        {"catThigh2", makeRearThigh(),  128},
+        {"catCalf2",  makeRearCalf(),   128},
+        {"catTail1",  makeTailBase(),   128},
+        {"catTail2",  makeTailTip(),    128},
     };
 
     // Each part gets the rows of the fur atlas it samples, in a file of its own.
