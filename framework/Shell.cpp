@@ -4,6 +4,7 @@
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "StandardStreams.h"
@@ -16,14 +17,36 @@ struct CallbackState {
     bool ignoreInput;
     CursorTracker cursor;
     KeyPresses presses;
+    int largestWidth = 0;  // of a framebuffer the context can render, in pixels
+    int largestHeight = 0;
 };
 
 CallbackState& callbackState(GLFWwindow* window) {
     return *static_cast<CallbackState*>(glfwGetWindowUserPointer(window));
 }
 
-void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
+void onFramebufferSize(GLFWwindow* window, int width, int height) {
+    const CallbackState& state = callbackState(window);
+    if (width > state.largestWidth || height > state.largestHeight) {
+        // The driver cannot render such a framebuffer (it crashes on it): the
+        // window goes back within the limits before the next frame is drawn,
+        // and the event for that size sets the viewport.
+        glfwSetWindowSize(window, std::min(width, state.largestWidth), std::min(height, state.largestHeight));
+        return;
+    }
     glViewport(0, 0, width, height);
+}
+
+// The largest framebuffer the context can render: its viewport and renderbuffer limits.
+void limitWindowSize(GLFWwindow* window, CallbackState& state) {
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    state.largestWidth = std::min(viewport[0], renderbuffer);
+    state.largestHeight = std::min(viewport[1], renderbuffer);
+    // A window manager keeps to this; without one the framebuffer-size callback does.
+    glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, state.largestWidth, state.largestHeight);
 }
 
 void onCursorPos(GLFWwindow* window, double x, double y) {
@@ -59,7 +82,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     }
     glfwMakeContextCurrent(window);
 
-    CallbackState state{&camera, driver.ignoreWindowInput, {}, {}};
+    CallbackState state{&camera, driver.ignoreWindowInput, {}, {}, 0, 0};
     glfwSetWindowUserPointer(window, &state);
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetCursorPosCallback(window, onCursorPos);
@@ -74,6 +97,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
         return -1;
     }
     glEnable(GL_DEPTH_TEST);
+    limitWindowSize(window, state);
 
     if (scene.setUp) scene.setUp();
 

@@ -163,8 +163,20 @@ void AppProcess::moveMouseBy(int dx, int dy) {
 void AppProcess::scroll(bool forward, int clicks) {
     xdotool("click --repeat " + std::to_string(clicks) + " " + (forward ? "4" : "5"));
 }
-void AppProcess::resizeWindow(int width, int height) {
-    xdotool("windowsize --sync " + windowId + " " + std::to_string(width) + " " + std::to_string(height));
+void AppProcess::resizeWindow(int width, int height, bool waitForSize) {
+    xdotool(std::string("windowsize ") + (waitForSize ? "--sync " : "") + windowId + " " + std::to_string(width) +
+            " " + std::to_string(height));
+}
+
+std::pair<int, int> AppProcess::windowSize() {
+    std::istringstream geometry(runCommand("DISPLAY=" + server.name() + " xdotool getwindowgeometry --shell " +
+                                           windowId + " 2>/dev/null"));
+    int width = 0, height = 0;
+    for (std::string line; std::getline(geometry, line);) {
+        if (line.rfind("WIDTH=", 0) == 0) width = std::atoi(line.c_str() + 6);
+        if (line.rfind("HEIGHT=", 0) == 0) height = std::atoi(line.c_str() + 7);
+    }
+    return {width, height};
 }
 
 Image AppProcess::capture() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 #include <string>
 
@@ -52,7 +53,9 @@ public:
     void tap(const std::string& key);  // pressed and released at once: both reach the program in one poll
     void moveMouseBy(int dx, int dy);
     void scroll(bool forward, int clicks = 1);
-    void resizeWindow(int width, int height);
+    // Waits until the window has that size, unless told not to (a program may refuse it).
+    void resizeWindow(int width, int height, bool waitForSize = true);
+    std::pair<int, int> windowSize();  // as the X server has it; (0, 0) when unknown
 
     Image capture();  // the window's content as shown on the X server
     // What waitForExit gives for a program that outlived its timeout.
