@@ -1,6 +1,7 @@
 // Paths.cpp
 #include "Paths.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,27 @@ namespace {
 int uniqueNumber() {
     static int counter = 0;
     return ++counter;
+}
+
+// The scratch folders this process made. They are removed when it ends with
+// every test passed; a failed test's stay for a look at its files and
+// pictures, until the next test run clears the whole scratch root.
+class ScratchFolders {
+public:
+    ~ScratchFolders() {
+        if (!::testing::UnitTest::GetInstance()->Passed()) return;
+        std::error_code ignored;
+        for (const std::filesystem::path& folder : made) std::filesystem::remove_all(folder, ignored);
+    }
+    void add(const std::filesystem::path& folder) { made.push_back(folder); }
+
+private:
+    std::vector<std::filesystem::path> made;
+};
+
+ScratchFolders& scratchFolders() {
+    static ScratchFolders folders;
+    return folders;
 }
 
 }  // namespace
@@ -22,6 +44,7 @@ std::string scratchDir(const std::string& name) {
                                       (name + "-" + std::to_string(getpid()) + "-" + std::to_string(uniqueNumber()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    scratchFolders().add(dir);
     return dir.string();
 }
 

@@ -11,7 +11,8 @@
 std::string sourceDir();
 // The build tree, where the binaries lie.
 std::string binaryDir();
-// A fresh empty directory under the build tree for one test's files.
+// A fresh empty directory under the build tree for one test's files, removed
+// when the test process ends with every test passed.
 std::string scratchDir(const std::string& name);
 // The regular files of a folder (none if it does not exist), sorted, without its README.md.
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);
