@@ -24,6 +24,18 @@ ensure_debian_sources() {
   "${sudo[@]}" apt-get update -qq
 }
 
+# Runs a command, showing its output only when it fails.
+run_quietly() {
+  local log
+  log="$(mktemp)"
+  if ! "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+
 # zlib (with minizip) and assimp with the OBJ importer only, as static wasm
 # libraries under $web_deps_dir/prefix. Skipped when a previous run built them.
 build_web_dependencies() {
@@ -33,7 +45,7 @@ build_web_dependencies() {
   local sources="$web_deps_dir/src"
   rm -rf "$sources" "$prefix"
   mkdir -p "$sources" "$prefix/lib" "$prefix/include/minizip" "$prefix/lib/pkgconfig"
-  (cd "$sources" && apt-get source -qq assimp/bookworm zlib/bookworm >/dev/null 2>&1)
+  (cd "$sources" && run_quietly apt-get source assimp/bookworm zlib/bookworm)
   local zlib assimp
   zlib="$(find "$sources" -maxdepth 1 -type d -name 'zlib-*' | head -n 1)"
   assimp="$(find "$sources" -maxdepth 1 -type d -name 'assimp-*' | head -n 1)"
@@ -65,25 +77,24 @@ build_web_dependencies() {
   if [ -f "$assimp/debian/patches/use-system-libdraco.patch" ]; then
     (cd "$assimp" && patch -R -p1 -s <debian/patches/use-system-libdraco.patch)
   fi
-  PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$assimp" -B "$web_deps_dir/assimp-build" \
+  run_quietly env PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$assimp" -B "$web_deps_dir/assimp-build" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_CXX_FLAGS="-I/usr/include/utf8cpp" \
-    -DASSIMP_BUILD_ALL_IMPORTERS_BY_DEFAULT=OFF -DASSIMP_BUILD_OBJ_IMPORTER=ON \
-    -DASSIMP_BUILD_ALL_EXPORTERS_BY_DEFAULT=OFF -DASSIMP_NO_EXPORT=ON \
+    -DASSIMP_BUILD_ALL_IMPORTERS_BY_DEFAULT=OFF -DASSIMP_BUILD_OBJ_IMPORTER=ON -DASSIMP_NO_EXPORT=ON \
     -DASSIMP_BUILD_TESTS=OFF -DASSIMP_BUILD_ASSIMP_TOOLS=OFF -DASSIMP_BUILD_SAMPLES=OFF \
     -DASSIMP_BUILD_DOCS=OFF -DASSIMP_BUILD_DRACO=OFF -DASSIMP_BUILD_ZLIB=OFF -DASSIMP_WARNINGS_AS_ERRORS=OFF \
     -DASSIMP_INSTALL_PDB=OFF -DASSIMP_BUILD_MINIZIP=OFF \
-    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" >/dev/null
-  cmake --build "$web_deps_dir/assimp-build" -j "$(nproc)" >/dev/null
-  cmake --install "$web_deps_dir/assimp-build" >/dev/null
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+  run_quietly cmake --build "$web_deps_dir/assimp-build" -j "$(nproc)"
+  run_quietly cmake --install "$web_deps_dir/assimp-build"
 }
 
 # Both pages, built with the same sources as the desktop programs.
 build_web_pages() {
   install_missing_packages "${web_packages[@]}"
   build_web_dependencies
-  emcmake cmake -S "$repo_root" -B "$web_build_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DKELVARA_WEB_DEPS="$web_deps_dir/prefix" >/dev/null
+  run_quietly emcmake cmake -S "$repo_root" -B "$web_build_dir" -DCMAKE_BUILD_TYPE=Release \
+    -DKELVARA_WEB_DEPS="$web_deps_dir/prefix"
   cmake --build "$web_build_dir" -j "$(nproc)"
 }
 
