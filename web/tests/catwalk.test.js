@@ -101,11 +101,10 @@ test('T rolls the camera: the horizon tilts', async () => {
   await page.close();
 });
 
-test('Esc ends the program with exit code 0 in the status line', async () => {
+test('a short press of Esc, down and up between two frames, ends the program with exit code 0', async () => {
   const { page, problems } = await freshPage();
-  await page.keyboard.down('Escape');
+  await page.keyboard.press('Escape');
   await page.waitForFunction(() => document.getElementById('status').textContent === 'exited with code 0');
-  await page.keyboard.up('Escape');
   assert.deepEqual(problems, []);
   await page.close();
 });
