@@ -45,9 +45,10 @@ window.kelvara = page;
 
 const setStatus = (text) => { statusLine.textContent = text; };
 
-// F1-F12 would open help, reload or go full screen; the program uses them.
+// F1-F11 would open help, reload or go full screen; the program uses them.
+// (F12, which the program does not use, still opens the developer tools.)
 window.addEventListener('keydown', (event) => {
-  if (/^F([1-9]|1[0-2])$/.test(event.key)) event.preventDefault();
+  if (/^F([1-9]|1[01])$/.test(event.key)) event.preventDefault();
 }, true);
 
 // The cursor turns the camera only while the pointer is locked to the canvas.
