@@ -92,8 +92,9 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
 
     if (!gladLoadGL(glfwGetProcAddress)) {
         std::cout << "Failed to initialize GLAD" << std::endl;
-        // Leaves GLFW initialised, as the programs always have: the process
-        // ends with this return, and no caller runs anything after it.
+        // Without glfwTerminate, as the programs have always ended here: they
+        // exit right after, and a later runShell in the same process (the
+        // tests, the tools) still starts, glfwInit being a no-op then.
         return -1;
     }
     glEnable(GL_DEPTH_TEST);
