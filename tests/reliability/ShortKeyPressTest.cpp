@@ -4,6 +4,9 @@
 // The frames are made slow (one rasteriser thread), as on a busy machine.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "AppRun.h"
 #include "Paths.h"
 
@@ -26,6 +29,18 @@ protected:
 
 std::string binary(const std::string& program) { return binaryDir() + "/" + program + "/" + program; }
 
+// The first picture that differs from `from`, or the last one seen after the timeout.
+Image waitForChange(AppProcess& app, const Image& from, double timeoutSeconds = 30.0) {
+    const auto start = std::chrono::steady_clock::now();
+    Image current = app.capture();
+    while (compareImages(from, current, 0).differingPixels == 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::duration<double>(timeoutSeconds)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        current = app.capture();
+    }
+    return current;
+}
+
 }  // namespace
 
 TEST_F(ShortKeyPress, EscapeEndsEitherProgram) {
@@ -42,9 +57,9 @@ TEST_F(ShortKeyPress, GStartsTheGaitAndHStopsIt) {
     const Image standing = start(app);
     ASSERT_FALSE(standing.empty());
     app.tap("g");
-    const Image walking = app.waitForStillPicture(3.0);  // never still while the cat walks
+    const Image walking = waitForChange(app, standing);
     EXPECT_GT(compareImages(standing, walking, 3).differingPixels, 100) << "the cat walked";
-    EXPECT_GT(compareImages(walking, app.capture(), 3).differingPixels, 0) << "and walks on";
+    EXPECT_GT(compareImages(walking, waitForChange(app, walking), 0).differingPixels, 0) << "and walks on";
 
     app.tap("h");
     const Image stopped = app.waitForStillPicture(30.0);
@@ -58,6 +73,7 @@ TEST_F(ShortKeyPress, TRollsTheCameraOnce) {
     const Image before = start(app);
     ASSERT_FALSE(before.empty());
     app.tap("t");
+    waitForChange(app, before);
     const Image rolled = app.waitForStillPicture(30.0);
     EXPECT_GT(compareImages(before, rolled, 3).differingPixels, 100) << "the view rolled";
     EXPECT_EQ(compareImages(rolled, app.capture(), 0).differingPixels, 0) << "once";
