@@ -103,9 +103,9 @@ TorsoHalves makeTorso() {
     const double r = seam.radiusNormal * seamBallScale;
     const double vSpan = 2.0 * r * furVPerUnit;
     halves.front.append(ringSurface(ellipsoidRings(dvec3(0.0), dvec3(-r, 0.0, 0.0), dvec3(0.0, -r, 0.0),
-                                                   dvec3(0.0, 0.0, seam.radiusSide * seamBallScale), 8,
+                                                   dvec3(0.0, 0.0, seam.radiusSide * seamBallScale), 6,
                                                    seamV - 0.5 * vSpan, vSpan),
-                                    16, furPaint));
+                                    12, furPaint));
     return halves;
 }
 

@@ -86,36 +86,44 @@ Mesh pressedOntoSole(const std::vector<Ring>& rings, int segments, double sole) 
 Mesh paw(const PawShape& p, double sole) {
     const double centreY = sole + p.ry * 0.75;
     Mesh m = pressedOntoSole(ellipsoidRings(dvec3(p.x, centreY, 0.0), dvec3(p.rx, 0.0, 0.0), dvec3(0.0, -p.ry, 0.0),
-                                            dvec3(0.0, 0.0, p.rz), 8, furV0, 0.1),
-                             14, sole);
+                                            dvec3(0.0, 0.0, p.rz), 7, furV0, 0.1),
+                             12, sole);
     for (const Toe& t : toes) {
         constexpr double toeRadius = 0.034;
         m.append(pressedOntoSole(ellipsoidRings(dvec3(p.x + t.dx, sole + toeRadius * 0.8, t.dz),
                                                 dvec3(toeRadius, 0.0, 0.0), dvec3(0.0, -toeRadius, 0.0),
-                                                dvec3(0.0, 0.0, toeRadius * 0.9), 5, furV0, 0.1),
-                                 8, sole));
+                                                dvec3(0.0, 0.0, toeRadius * 0.9), 4, furV0, 0.1),
+                                 6, sole));
     }
     return m;
 }
 
 template <std::size_t N>
-Mesh limb(const std::array<SpineSample, N>& controls, double startCap, double endCap, double vStart) {
+Mesh limb(const std::array<SpineSample, N>& controls, double startCap, double endCap, double vStart, int segments) {
     const std::vector<SpineSample> spine(controls.begin(), controls.end());
-    return tube(spine, {2, 4, startCap, endCap, Belly::Right, vStart}, 14);
+    return tube(spine, {2, 4, startCap, endCap, Belly::Right, vStart}, segments);
 }
+
+// Segments round a thigh and round the thinner calf.
+constexpr int thighSegments = 14;
+constexpr int calfSegments = 12;
 
 template <std::size_t N>
 Mesh calf(const std::array<SpineSample, N>& controls, const PawShape& pawShape, CatJoint joint) {
-    Mesh m = limb(controls, controls.front().radiusNormal, 0.05, furV0 + 0.45);
+    Mesh m = limb(controls, controls.front().radiusNormal, 0.05, furV0 + 0.45, calfSegments);
     m.append(paw(pawShape, soleBelowJoint(joint)));
     return m;
 }
 
 }  // namespace
 
-Mesh makeFrontThigh() { return limb(frontThighSpine, 0.13, frontThighSpine.back().radiusNormal, furV0 + 0.10); }
+Mesh makeFrontThigh() {
+    return limb(frontThighSpine, 0.13, frontThighSpine.back().radiusNormal, furV0 + 0.10, thighSegments);
+}
 
-Mesh makeRearThigh() { return limb(rearThighSpine, 0.16, rearThighSpine.back().radiusNormal, furV0 + 0.30); }
+Mesh makeRearThigh() {
+    return limb(rearThighSpine, 0.16, rearThighSpine.back().radiusNormal, furV0 + 0.30, thighSegments);
+}
 
 Mesh makeFrontCalf() { return calf(frontCalfSpine, frontPaw, CatJoint::FrontRightCalf); }
 
