@@ -4,16 +4,17 @@
 // first swapped frame). The probes run in turn, several rounds, so that all
 // of them meet the same load on the machine: the empty GLFW program, boxview
 // and catwalk, and beside each program a bare process that only decodes its
-// images and imports its models. Peak resident memory is each process's own,
-// up to its stamp.
+// images and imports its models. Each GL probe starts both with the shader
+// cache that earlier starts filled and with an empty one (a cold start).
+// Peak resident memory is each process's own, up to its stamp.
 // Usage: startup_benchmark [runs]   (needs an X server: xvfb-run)
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "RunFigures.h"
