@@ -99,7 +99,7 @@ unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat) {
 }
 
 void setUpCrateScene(CrateScene& scene) {
-    scene.ourShader.emplace("../include/shader/vertexShaderContainer.vs", "../include/shader/fragmentShaderContainer.fs");
+    scene.ourShader.emplace(crateVertexShaderPath, crateFragmentShaderPath);
 
     glGenVertexArrays(1, &scene.VAO);
     glGenBuffers(1, &scene.VBO);
@@ -113,8 +113,8 @@ void setUpCrateScene(CrateScene& scene) {
 
     // Texture coordinate (0, 0) addresses each image's bottom-left corner.
     stbi_set_flip_vertically_on_load(true);
-    scene.texture1 = loadCrateTexture("container.jpg", GL_RGB);
-    scene.texture2 = loadCrateTexture("awesomeface.png", GL_RGBA);
+    scene.texture1 = loadCrateTexture(crateImageFile, GL_RGB);
+    scene.texture2 = loadCrateTexture(faceImageFile, GL_RGBA);
 
     scene.ourShader->use();
     scene.ourShader->setInt("texture1", 0);

@@ -9,6 +9,12 @@
 #include "Shader.h"
 #include "Shell.h"
 
+// The files the scene reads, relative to boxview/.
+constexpr const char* crateVertexShaderPath = "../include/shader/vertexShaderContainer.vs";
+constexpr const char* crateFragmentShaderPath = "../include/shader/fragmentShaderContainer.fs";
+constexpr const char* crateImageFile = "container.jpg";  // RGB, on texture unit 0
+constexpr const char* faceImageFile = "awesomeface.png";  // RGBA pixels into an RGB texture, on unit 1
+
 // The scene's GL objects, owned by the entry function.
 struct CrateScene {
     std::optional<Shader> ourShader;

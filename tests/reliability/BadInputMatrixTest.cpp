@@ -13,6 +13,7 @@
 
 #include "AppRun.h"
 #include "CatScene.h"
+#include "CrateScene.h"
 #include "Paths.h"
 
 namespace fs = std::filesystem;
@@ -131,8 +132,8 @@ const std::string fileMessage = "ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ\n";
 const std::string allReports = "[VERTEX report]\n[FRAGMENT report]\n[PROGRAM report]\n";
 const std::string textureMessage = "Failed to load texture\n";
 
-// A path the scene reads relative to catwalk/, as a path under the tree's root.
-std::string inTree(const std::string& fromCatwalk) { return fromCatwalk.substr(std::string("../").size()); }
+// A path a scene reads relative to its program's folder, as a path under the tree's root.
+std::string inTree(const std::string& fromProgram) { return fromProgram.substr(std::string("../").size()); }
 
 // catwalk's model files under the tree's root, with how often the scene
 // imports each (the leg files twice), in the order of their first import.
@@ -157,7 +158,7 @@ std::vector<BadInputCase> cases() {
 
     // boxview's shaders: an unreadable or broken stage leaves an unlinked
     // program, so every matrix upload of every frame is reported.
-    for (const char* shader : {"include/shader/vertexShaderContainer.vs", "include/shader/fragmentShaderContainer.fs"}) {
+    for (const std::string& shader : {inTree(crateVertexShaderPath), inTree(crateFragmentShaderPath)}) {
         const std::string stage = std::string(shader).find(".vs") != std::string::npos ? "[VERTEX report]\n" : "[FRAGMENT report]\n";
         for (Damage d : unreadable) add("boxview", shader, d, fileMessage + allReports + "[matrix reports]\n");
         for (Damage d : {Damage::Empty, Damage::Truncated, Damage::Garbage}) {
@@ -165,8 +166,8 @@ std::vector<BadInputCase> cases() {
         }
     }
     // boxview's images: the same line for any image that does not decode.
-    for (const char* image : {"boxview/container.jpg", "boxview/awesomeface.png"}) {
-        for (Damage d : allDamage) add("boxview", image, d, textureMessage);
+    for (const char* image : {crateImageFile, faceImageFile}) {
+        for (Damage d : allDamage) add("boxview", std::string("boxview/") + image, d, textureMessage);
     }
 
     // catwalk's shaders: both programs are built from the same pair.

@@ -67,8 +67,9 @@ std::string scratchProgramTree(const std::string& name) {
     fs::copy(source / "model", root / "model", fs::copy_options::recursive);
     fs::create_directories(root / "boxview");
     fs::create_directories(root / "catwalk");
-    for (const char* image : {"container.jpg", "awesomeface.png"}) {
-        fs::copy_file(source / "boxview" / image, root / "boxview" / image);
+    // boxview reads its images from its own folder, beside its sources.
+    for (const fs::path& file : filesIn(source / "boxview")) {
+        if (file.extension() == ".jpg" || file.extension() == ".png") fs::copy_file(file, root / "boxview" / file.filename());
     }
     return root.string();
 }
