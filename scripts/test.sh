@@ -14,14 +14,18 @@ install_missing_packages "${packages[@]}"
 configure_and_build "$build_dir"
 configure_and_build "$checked_dir" -DKELVARA_CHECKED=ON -DKELVARA_BUILD_BENCHMARKS=OFF
 
+# Runs both suites, the checked one even when the normal one failed, and fails
+# when either did.
 run_suites() {
+  local status=0
   echo "Running the test suite in $1, then in the checked build $2"
-  ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 300
+  ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 300 || status=1
   # Leaks in our code fail the run; the suppressions name only GL driver and X libraries.
   LSAN_OPTIONS="suppressions=$3/tests/lsan.supp:print_suppressions=0" \
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
   UBSAN_OPTIONS="print_stacktrace=1" \
-    ctest --test-dir "$2" --output-on-failure -j "$(nproc)" --timeout 600
+    ctest --test-dir "$2" --output-on-failure -j "$(nproc)" --timeout 600 || status=1
+  return "$status"
 }
 if [ -n "${DISPLAY:-}" ]; then
   run_suites "$build_dir" "$checked_dir" "$repo_root"

@@ -26,7 +26,9 @@ TEST_P(HugeWindow, IsKeptWithinWhatTheContextCanRender) {
 
     app.resizeWindow(32760, 32760, false);
     std::pair<int, int> size{32760, 32760};
-    for (int tries = 0; tries < 200 && (size.first >= 32760 || size.second >= 32760); ++tries) {
+    // A size of 0 is a query that found no geometry while the window was being
+    // reconfigured: asked again.
+    for (int tries = 0; tries < 200 && (size.first >= 32760 || size.second >= 32760 || size.first == 0); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         size = app.windowSize();
     }
