@@ -79,7 +79,7 @@ void RunFigures::printRatio(const std::string& numerator, const std::string& den
                             double targetAtMost) const {
     const std::string label = numerator + " / " + denominator;
     const Spread s = ratioSpread(numerator, denominator);
-    std::printf("  %-44s %9.2fx    (%.2f to %.2f)", label.c_str(), s.median, s.lowest, s.highest);
+    std::printf("  %-44s %9.3fx   (%.3f to %.3f)", label.c_str(), s.median, s.lowest, s.highest);
     if (targetAtMost > 0) {
         std::printf("  target at most %gx: %s", targetAtMost, s.median <= targetAtMost ? "met" : "missed");
     }
