@@ -97,6 +97,7 @@ int soak(double minutes) {
         }
         if (elapsed > minutes * 60) glfwSetWindowShouldClose(window, GLFW_TRUE);
     };
+    watchWindowErrors();
     if (runShell(camera, catSceneHooks(cat, pose, camera), driver) != 0) {
         reportWindowFailure();
         return 1;

@@ -18,7 +18,16 @@ constexpr long blockFrames = 12;  // frames of one kind before the next kind's t
 constexpr long settleFrames = 1;
 constexpr long warmUpCycles = 2;  // turns of every kind before any frame is timed
 
+std::string firstWindowError;
+
+// The first error is the cause; what follows (an uninitialised library, say) is its consequence.
+void rememberWindowError(int /*code*/, const char* description) {
+    if (firstWindowError.empty()) firstWindowError = description;
+}
+
 }  // namespace
+
+void watchWindowErrors() { glfwSetErrorCallback(rememberWindowError); }
 
 std::optional<FrameTimes> measureAlternatingFrames(Camera& camera, const SceneHooks& shared,
                                                    const std::vector<FrameKind>& kinds, int steadyFrames) {
@@ -79,12 +88,14 @@ std::optional<FrameTimes> measureAlternatingFrames(Camera& camera, const SceneHo
         const SceneHooks& hooks = kinds[kindOf(frame)].hooks;
         if (hooks.draw) hooks.draw();
     };
+    watchWindowErrors();
     if (runShell(camera, alternating, driver) != 0 || frame < frameCount) return std::nullopt;
     return times;
 }
 
 void reportWindowFailure() {
-    std::fprintf(stderr, "the window or its OpenGL 3.3 core context failed to start: is DISPLAY set to an X server?\n");
+    std::fprintf(stderr, "the window or its OpenGL 3.3 core context failed to start (%s): is DISPLAY set to an X server?\n",
+                 firstWindowError.empty() ? "no reason given" : firstWindowError.c_str());
 }
 
 bool addFrameFigures(RunFigures& figures, Camera& camera, const SceneHooks& shared, const std::vector<FrameKind>& kinds,

@@ -28,7 +28,11 @@ using FrameTimes = std::vector<std::vector<double>>;
 std::optional<FrameTimes> measureAlternatingFrames(Camera& camera, const SceneHooks& shared,
                                                    const std::vector<FrameKind>& kinds, int steadyFrames);
 
-// Says on standard error that the window or its GL context failed to start.
+// Keeps GLFW's description of its first error, for reportWindowFailure (the
+// programs install no error callback; the benchmarks do, before runShell).
+void watchWindowErrors();
+// Says on standard error that the window or its GL context failed to start,
+// with GLFW's reason when it gave one.
 void reportWindowFailure();
 
 // One run as above, each kind's median and 99th percentile added to the run's
