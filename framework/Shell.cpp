@@ -25,16 +25,21 @@ CallbackState& callbackState(GLFWwindow* window) {
     return *static_cast<CallbackState*>(glfwGetWindowUserPointer(window));
 }
 
-void onFramebufferSize(GLFWwindow* window, int width, int height) {
-    const CallbackState& state = callbackState(window);
-    if (width > state.largestWidth || height > state.largestHeight) {
-        // The driver cannot render such a framebuffer (it crashes on it): the
-        // window goes back within the limits before the next frame is drawn,
-        // and the event for that size sets the viewport.
-        glfwSetWindowSize(window, std::min(width, state.largestWidth), std::min(height, state.largestHeight));
-        return;
-    }
+void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
     glViewport(0, 0, width, height);
+}
+
+// The driver cannot render a framebuffer beyond the context's limits (it
+// crashes on one), and without a window manager nothing stops another client
+// from resizing the window so. Its size as the window system has it now is
+// checked before each frame is drawn; a window too large is put back within
+// the limits, and true is returned: that frame is skipped.
+bool putBackIfTooLarge(GLFWwindow* window, const CallbackState& state) {
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    if (width <= state.largestWidth && height <= state.largestHeight) return false;
+    glfwSetWindowSize(window, std::min(width, state.largestWidth), std::min(height, state.largestHeight));
+    return true;
 }
 
 // The largest framebuffer the context can render: its viewport and renderbuffer limits.
@@ -45,7 +50,7 @@ void limitWindowSize(GLFWwindow* window, CallbackState& state) {
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
     state.largestWidth = std::min(viewport[0], renderbuffer);
     state.largestHeight = std::min(viewport[1], renderbuffer);
-    // A window manager keeps to this; without one the framebuffer-size callback does.
+    // A window manager keeps to this; without one the frame loop does.
     glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, state.largestWidth, state.largestHeight);
 }
 
@@ -111,6 +116,10 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
 
     FrameClock clock;
     while (!glfwWindowShouldClose(window)) {
+        if (putBackIfTooLarge(window, state)) {
+            glfwPollEvents();
+            continue;
+        }
         clock.tick(timer());
 
         handleCameraKeys(held, camera, clock.frameDelta, requestClose);
