@@ -34,14 +34,7 @@ run_all() {
 if [ -n "${DISPLAY:-}" ]; then
   run_all "$build_dir" "$repo_root" "$runs" "$results"
 else
-  # A private X server that picks its own display number: on a busy machine the
-  # display that xvfb-run -a chose was seen to go away in the middle of a run.
-  display_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n 1 "$display_file")"
+  start_private_x_server
   run_all "$build_dir" "$repo_root" "$runs" "$results"
 fi
 

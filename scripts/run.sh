@@ -53,12 +53,7 @@ fi
 
 shot="$build_dir/screenshots/$program.png"
 mkdir -p "$(dirname "$shot")"
-display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$display_file")"
+start_private_x_server
 
 delay="${KELVARA_SHOT_DELAY:-5}"
 echo "Running $program on a private X server; screenshot in $delay seconds, then Esc"

@@ -37,3 +37,15 @@ configure_and_build() {
   cmake -S "$repo_root" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
+
+# Starts a private Xvfb that picks its own display number (on a busy machine a
+# display chosen by xvfb-run -a was seen to go away in the middle of a run),
+# exports DISPLAY for it and stops it when the script exits.
+start_private_x_server() {
+  display_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$display_file")"
+}
