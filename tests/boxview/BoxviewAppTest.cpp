@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 
-std::string boxviewBinary() { return binaryDir() + "/boxview/boxview"; }
+std::string boxviewBinary() { return programBinary("boxview"); }
 
 std::string scratchTree(const std::string& name) { return scratchProgramTree(name) + "/boxview"; }
 

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string catwalkBinary() { return binaryDir() + "/catwalk/catwalk"; }
+std::string catwalkBinary() { return programBinary("catwalk"); }
 
 bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColourBytes()) <= 3; }
 // The grass is green however it is lit; the cat's fur is orange, cream and white.

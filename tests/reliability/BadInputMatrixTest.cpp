@@ -219,7 +219,7 @@ TEST_P(BadInput, IsReportedExactlyAndTheProgramCarriesOn) {
 
     XServer server;
     ASSERT_TRUE(server.running());
-    AppProcess app(server, binaryDir() + "/" + c.program + "/" + c.program, (root / c.program).string());
+    AppProcess app(server, programBinary(c.program), (root / c.program).string());
     ASSERT_TRUE(app.waitForWindow());
     const Image picture = app.waitForStillPicture(60.0);
     ASSERT_FALSE(picture.empty());

@@ -45,7 +45,7 @@ TEST_P(ClosedStream, ProgramRunsAndEndsWithEscape) {
 
     XServer server;
     ASSERT_TRUE(server.running());
-    AppProcess app(server, binaryDir() + "/" + c.program + "/" + c.program, (root / c.program).string(),
+    AppProcess app(server, programBinary(c.program), (root / c.program).string(),
                    StartOptions{c.closedStream, {}});
     ASSERT_TRUE(app.waitForWindow());
     const Image picture = app.waitForStillPicture(60.0);

@@ -34,7 +34,7 @@ TEST_P(GlErrorSession, MakesNoGlErrorThroughAWholeSession) {
     const SessionCase& c = GetParam();
     XServer server;
     ASSERT_TRUE(server.running());
-    AppProcess app(server, binaryDir() + "/" + c.program + "/" + c.program, sourceDir() + "/" + c.program);
+    AppProcess app(server, programBinary(c.program), sourceDir() + "/" + c.program);
     ASSERT_TRUE(app.waitForWindow());
     app.waitForStillPicture(60.0);
 

@@ -20,7 +20,7 @@ TEST_P(HugeWindow, IsKeptWithinWhatTheContextCanRender) {
     const std::string program = GetParam();
     XServer server;
     ASSERT_TRUE(server.running());
-    AppProcess app(server, binaryDir() + "/" + program + "/" + program, sourceDir() + "/" + program);
+    AppProcess app(server, programBinary(program), sourceDir() + "/" + program);
     ASSERT_TRUE(app.waitForWindow());
     ASSERT_FALSE(app.waitForStillPicture(60.0).empty());
 

@@ -27,8 +27,6 @@ protected:
     XServer server;
 };
 
-std::string binary(const std::string& program) { return binaryDir() + "/" + program + "/" + program; }
-
 // The first picture that differs from `from`, or the last one seen after the timeout.
 Image waitForChange(AppProcess& app, const Image& from, double timeoutSeconds = 30.0) {
     const auto start = std::chrono::steady_clock::now();
@@ -45,7 +43,7 @@ Image waitForChange(AppProcess& app, const Image& from, double timeoutSeconds = 
 
 TEST_F(ShortKeyPress, EscapeEndsEitherProgram) {
     for (const char* program : {"boxview", "catwalk"}) {
-        AppProcess app(server, binary(program), sourceDir() + "/" + program, slowFrames);
+        AppProcess app(server, programBinary(program), sourceDir() + "/" + program, slowFrames);
         ASSERT_FALSE(start(app).empty()) << program;
         app.tap("Escape");
         EXPECT_EQ(app.waitForExit(20.0), 0) << program;
@@ -53,7 +51,7 @@ TEST_F(ShortKeyPress, EscapeEndsEitherProgram) {
 }
 
 TEST_F(ShortKeyPress, GStartsTheGaitAndHStopsIt) {
-    AppProcess app(server, binary("catwalk"), sourceDir() + "/catwalk", slowFrames);
+    AppProcess app(server, programBinary("catwalk"), sourceDir() + "/catwalk", slowFrames);
     const Image standing = start(app);
     ASSERT_FALSE(standing.empty());
     app.tap("g");
@@ -69,7 +67,7 @@ TEST_F(ShortKeyPress, GStartsTheGaitAndHStopsIt) {
 }
 
 TEST_F(ShortKeyPress, TRollsTheCameraOnce) {
-    AppProcess app(server, binary("catwalk"), sourceDir() + "/catwalk", slowFrames);
+    AppProcess app(server, programBinary("catwalk"), sourceDir() + "/catwalk", slowFrames);
     const Image before = start(app);
     ASSERT_FALSE(before.empty());
     app.tap("t");

@@ -18,7 +18,7 @@ namespace {
 Image stillPicture(const fs::path& root) {
     XServer server;
     EXPECT_TRUE(server.running());
-    AppProcess app(server, binaryDir() + "/catwalk/catwalk", (root / "catwalk").string());
+    AppProcess app(server, programBinary("catwalk"), (root / "catwalk").string());
     EXPECT_TRUE(app.waitForWindow());
     Image picture = app.waitForStillPicture(60.0);
     app.key("Escape");

@@ -39,6 +39,8 @@ ScratchFolders& scratchFolders() {
 std::string sourceDir() { return KELVARA_SOURCE_DIR; }
 std::string binaryDir() { return KELVARA_BINARY_DIR; }
 
+std::string programBinary(const std::string& program) { return binaryDir() + "/" + program + "/" + program; }
+
 std::string scratchDir(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(KELVARA_BINARY_DIR) / "test-scratch" /
                                       (name + "-" + std::to_string(getpid()) + "-" + std::to_string(uniqueNumber()));

@@ -11,6 +11,8 @@
 std::string sourceDir();
 // The build tree, where the binaries lie.
 std::string binaryDir();
+// A program's binary in the build tree ("boxview" or "catwalk").
+std::string programBinary(const std::string& program);
 // A fresh empty directory under the build tree for one test's files, removed
 // when the test process ends with every test passed.
 std::string scratchDir(const std::string& name);
