@@ -3,7 +3,7 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSession, openPage, waitForFrames, holdKey, grabCanvas, distance, clearColour, notBackground } =
+const { startSession, openPage, expectCleanRun, waitForFrames, holdKey, grabCanvas, distance, clearColour, notBackground } =
   require('./browser.js');
 
 let session;
@@ -20,12 +20,6 @@ async function freshPage() {
   return openPage(session.browser, session.url('boxview'), { frames: 5 });
 }
 
-async function checkClean(page, problems) {
-  assert.deepEqual(problems, []);
-  assert.equal(await page.evaluate(() => window.kelvara.glError()), 0, 'WebGL error');
-  assert.equal(await page.$eval('#output', (o) => o.textContent), '');
-}
-
 test('the first frame shows both images on the centre crate, the clear colour at the corners', async () => {
   const { page, problems } = await freshPage();
   const picture = await grabCanvas(page);
@@ -34,7 +28,7 @@ test('the first frame shows both images on the centre crate, the clear colour at
   }
   assert.ok(picture.region(faceYellow, centreCrate).count > 20000, 'the face is on the crate');
   assert.ok(picture.region(crateWood, centreCrate).count > 5000, 'the wood is on the crate');
-  await checkClean(page, problems);
+  await expectCleanRun(page, problems);
   await page.close();
 });
 
@@ -63,7 +57,7 @@ test('W/S/A/D/R/F fly the camera', async () => {
     await holdKey(page, key, 15);
     const now = scene(await grabCanvas(page));
     assert.ok(expected(before, now), `${key}: the scene ${what} (before ${JSON.stringify(before)}, after ${JSON.stringify(now)})`);
-    await checkClean(page, problems);
+    await expectCleanRun(page, problems);
     await page.close();
   }
 });
@@ -83,7 +77,7 @@ test('the mouse turns the view only after a click has locked the pointer', async
   await waitForFrames(page, 5);
   const after = scene(await grabCanvas(page));
   assert.ok(after.x < before.x - 20, `turning right moves the scene left (${before.x} -> ${after.x})`);
-  await checkClean(page, problems);
+  await expectCleanRun(page, problems);
   await page.close();
 });
 
@@ -101,7 +95,7 @@ test('the wheel zooms in and out, one step per notch, up zooming in as on the de
   await waitForFrames(page, 5);
   const back = scene(await grabCanvas(page));
   assert.ok(Math.abs(back.count - start.count) < start.count * 0.01, `five down undo five up (${start.count}, ${back.count})`);
-  await checkClean(page, problems);
+  await expectCleanRun(page, problems);
   await page.close();
 });
 

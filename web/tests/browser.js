@@ -3,6 +3,7 @@
 // user would, and reads the canvas back as pixels.
 'use strict';
 
+const assert = require('node:assert/strict');
 const path = require('path');
 const fs = require('fs');
 const { execFileSync } = require('child_process');
@@ -69,6 +70,14 @@ async function openPage(browser, url, { frames = 3 } = {}) {
 async function waitForFrames(page, count) {
   const start = await page.evaluate(() => window.kelvara.framesShown);
   await page.waitForFunction((n) => window.kelvara.framesShown >= n, { timeout: 30000 }, start + count);
+}
+
+// A clean run: no page or console error, no WebGL error, nothing written to
+// the output panel.
+async function expectCleanRun(page, problems) {
+  assert.deepEqual(problems, []);
+  assert.equal(await page.evaluate(() => window.kelvara.glError()), 0, 'WebGL error');
+  assert.equal(await page.$eval('#output', (o) => o.textContent), '');
 }
 
 // Holds a key for some frames (the program polls held keys once a frame).
@@ -151,6 +160,6 @@ const isBackground = (r, g, b) => distance([r, g, b], clearColour) <= 6;
 const notBackground = (r, g, b) => !isBackground(r, g, b);
 
 module.exports = {
-  webBuildDir, clearColour, startSession, openPage, waitForFrames, holdKey, grabCanvas, decodePng,
+  webBuildDir, clearColour, startSession, openPage, expectCleanRun, waitForFrames, holdKey, grabCanvas, decodePng,
   distance, isBackground, notBackground, Picture,
 };

@@ -3,7 +3,8 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSession, openPage, waitForFrames, holdKey, grabCanvas, distance, clearColour } = require('./browser.js');
+const { startSession, openPage, expectCleanRun, waitForFrames, holdKey, grabCanvas, distance, clearColour } =
+  require('./browser.js');
 
 let session;
 before(async () => { session = await startSession(); });
@@ -14,12 +15,6 @@ const grass = (r, g, b) => g > 150 && r < 60 && b < 60;
 
 async function freshPage() {
   return openPage(session.browser, session.url('catwalk'), { frames: 5 });
-}
-
-async function checkClean(page, problems) {
-  assert.deepEqual(problems, []);
-  assert.equal(await page.evaluate(() => window.kelvara.glError()), 0, 'WebGL error');
-  assert.equal(await page.$eval('#output', (o) => o.textContent), '');
 }
 
 test('the first frame shows the cat standing on green grass', async () => {
@@ -33,7 +28,7 @@ test('the first frame shows the cat standing on green grass', async () => {
   assert.ok(cat.count > 20000, `cat pixels: ${cat.count}`);
   assert.ok(lawn.count > 100000, `grass pixels: ${lawn.count}`);
   assert.ok(cat.y < lawn.y, 'the cat stands above the grass');
-  await checkClean(page, problems);
+  await expectCleanRun(page, problems);
   await page.close();
 });
 
@@ -56,7 +51,7 @@ test('G walks the cat toward +x (right on screen) and H stops it', async () => {
   const stopped = await grabCanvas(page);
   await waitForFrames(page, 20);
   assert.equal(stopped.changedPixels(await grabCanvas(page), 0).length, 0, 'stopped');
-  await checkClean(page, problems);
+  await expectCleanRun(page, problems);
   await page.close();
 });
 
@@ -68,7 +63,7 @@ test('F2 moves only the head, at the front and top of the cat', async () => {
   assert.ok(changed.length > 500, `the head moved (${changed.length} pixels)`);
   const elsewhere = changed.filter(({ x, y }) => x < 380 || y > 300);
   assert.equal(elsewhere.length, 0, `pixels changed away from the head: ${JSON.stringify(elsewhere.slice(0, 5))}`);
-  await checkClean(page, problems);
+  await expectCleanRun(page, problems);
   await page.close();
 });
 
@@ -85,7 +80,7 @@ test('F1, F5 and F11 swing joints and never reach the browser (no help, reload o
     assert.equal(await page.evaluate(() => document.fullscreenElement), null, `${key} did not go full screen`);
     assert.equal(page.url(), session.url('catwalk'));
   }
-  await checkClean(page, problems);
+  await expectCleanRun(page, problems);
   await page.close();
 });
 
@@ -97,7 +92,7 @@ test('T rolls the camera: the horizon tilts', async () => {
   const rolled = after.region(grass);
   assert.ok(Math.abs(rolled.x - before.x) > 10 || Math.abs(rolled.y - before.y) > 10,
     `the grass moved on screen (${JSON.stringify(before)} -> ${JSON.stringify(rolled)})`);
-  await checkClean(page, problems);
+  await expectCleanRun(page, problems);
   await page.close();
 });
 
