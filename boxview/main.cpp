@@ -1,12 +1,12 @@
 // main.cpp
 // boxview: ten textured crates seen through a fly camera.
-#include "CrateScene.h"
+#include "Boxview.h"
+#include "Shader.h"
 
 Camera camera = makeCrateCamera();
 
 int main() {
     // A matrix the shader lacks is reported, and the program waits for a key.
     Shader::pauseOnMissingMatrix = true;
-    CrateScene crates;
-    return runShell(camera, crateSceneHooks(crates, camera));
+    return runBoxview(camera);
 }

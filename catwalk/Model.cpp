@@ -6,6 +6,7 @@
 #include <assimp/Importer.hpp>
 #include <iostream>
 
+#include "PathSeparators.h"
 #include "RegularFileIOSystem.h"
 
 namespace {
@@ -17,7 +18,7 @@ glm::vec3 toVec3(const aiVector3D& v) {
 // The folder part of a path; "." for a bare file name, so that its images are
 // looked for beside it rather than at the file system's root.
 std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(pathSeparators());
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
@@ -33,7 +34,7 @@ void Model::draw(const Shader& shader) const {
 
 void Model::importFile(const std::string& path) {
     Assimp::Importer importer;
-    importer.SetIOHandler(new RegularFileIOSystem);  // the importer owns it
+    importer.SetIOHandler(new RegularFileIOSystem(path));  // the importer owns it
     const aiScene* scene = importer.ReadFile(path.c_str(), modelImportFlags);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || scene->mRootNode == nullptr) {
         std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;

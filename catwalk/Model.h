@@ -18,7 +18,8 @@ struct aiNode;
 struct aiScene;
 
 // How every model file is imported: triangulated, with tangents, and with the
-// texture coordinates' v flipped so that images are sampled upright.
+// texture coordinates' v flipped so that images are sampled upright. The web
+// build compiles only these steps of assimp's (scripts/web-setup.sh).
 constexpr unsigned int modelImportFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
 
 // The material textures a model loads, in the order each material's are collected.

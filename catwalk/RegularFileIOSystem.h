@@ -2,12 +2,31 @@
 // The file system assimp opens model and material files through: the default
 // one, except that only regular files exist, so that a named pipe, a directory
 // or a device in a file's place fails like a missing file and never blocks.
+// For an OBJ model it also refuses, like a missing file, every material
+// library that Debian's assimp 5.2.5 would mishandle (see
+// MaterialFileGuards.h), and says so on standard output once per file.
 #pragma once
 
 #include <assimp/DefaultIOSystem.h>
 
+#include <set>
+#include <string>
+
 class RegularFileIOSystem : public Assimp::DefaultIOSystem {
 public:
+    // modelPath: the file imported; its extension tells whether the import is OBJ.
+    explicit RegularFileIOSystem(const std::string& modelPath);
+
     bool Exists(const char* path) const override;
     Assimp::IOStream* Open(const char* path, const char* mode = "rb") override;
+
+private:
+    // The OBJ reader opens its material libraries while it reads the model
+    // file ("mtllib" names any file, the model's own included, or it falls
+    // back to the model's name with ".mtl"); the model file is opened, also
+    // to probe its format, while no other is open. So a file opened while a
+    // model stream is open is checked as a material library.
+    bool checksMaterialLibraries;
+    int modelStreamsOpen = 0;
+    std::set<std::string> refused;  // each path with its separators as '/'
 };

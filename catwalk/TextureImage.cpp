@@ -3,9 +3,12 @@
 
 #include <glad/gl.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "ImageFile.h"
+#include "RegularFile.h"
 #include "TextureUpload.h"
 
 namespace {
@@ -29,6 +32,17 @@ constexpr ChannelFormat channelFormats[] = {
     {4, GL_RGBA, GL_RGBA, nullptr},
 };
 
+// The file a material's image path names. Material files written on Windows
+// separate folders with '\', so a path that names no file as it stands is
+// read with '/' in their place, as a Windows build would read it.
+std::string imageFilePath(const char* fileName, const std::string& directory) {
+    const std::string asNamed = directory + '/' + fileName;
+    if (std::strchr(fileName, '\\') == nullptr || isRegularFile(asNamed.c_str())) return asNamed;
+    std::string withSlashes = fileName;
+    std::replace(withSlashes.begin(), withSlashes.end(), '\\', '/');
+    return directory + '/' + withSlashes;
+}
+
 const ChannelFormat* formatFor(int channels) {
     for (const ChannelFormat& format : channelFormats) {
         if (format.channels == channels) return &format;
@@ -51,7 +65,7 @@ unsigned int createNeutralTexture() {
 }
 
 unsigned int loadTextureImage(const char* fileName, const std::string& directory) {
-    const std::string filePath = directory + '/' + fileName;
+    const std::string filePath = imageFilePath(fileName, directory);
     unsigned int textureName = 0;
     glGenTextures(1, &textureName);
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// Decodes directory + '/' + fileName with the file's own channel count into a
+// Decodes directory + '/' + fileName (with '/' for each '\' when the path
+// names no file as it stands) with the file's own channel count into a
 // new mipmapped, repeating GL_TEXTURE_2D and returns its name. When the image
 // cannot be loaded it says so on standard output, naming fileName, and the
 // name is returned without an image.

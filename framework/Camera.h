@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-enum class CameraMovement { Forward = 0, Backward = 1, Left = 2, Right = 3, Up = 4, Down = 5 };
+enum class CameraMovement { Forward, Backward, Left, Right, Up, Down };
 
 // What differs between the programs' cameras; each program keeps its own
 // beside its camera factory.

@@ -2,10 +2,11 @@
 #include "ConsolePause.h"
 
 #include <cstdio>
-#include <unistd.h>
+
+#include "Console.h"
 
 void waitForKeyPress() {
-    if (isatty(STDIN_FILENO)) {
+    if (standardInputIsConsole()) {
         std::fputs("Press Enter to continue . . . ", stdout);
     }
     std::fflush(stdout);

@@ -43,18 +43,26 @@ bool pnm16BitConverted(const unsigned char* bytes, size_t size, int desiredChann
            stbi_is_16_bit_from_memory(bytes, static_cast<int>(size)) != 0;
 }
 
-// stb stores a JPEG huffman table (DHT) without checking that its sixteen code
-// counts add up to at most 256, writing past the end of its arrays of 257 and
-// 256 entries. The markers are walked as stb walks them: segments skipped by
-// their length, entropy-coded data byte by byte (FF 00 and restart markers
-// stand alone), bytes past the end reading as 0. Where the walk goes on after
-// stb has given up, it can only find more tables than stb would read.
-bool jpegHuffmanTableTooLong(const unsigned char* bytes, size_t size) {
+// stb mishandles two kinds of JPEG huffman table use. It stores a table (DHT)
+// without checking that its sixteen code counts add up to at most 256,
+// writing past the end of its arrays of 257 and 256 entries. And it decodes a
+// scan with whatever table slots the scan names, defined or not: an undefined
+// one holds whatever the heap held, so the picture is garbage or the decoder
+// reads far past a table. A baseline scan uses the DC and the AC table of each
+// of its components; a progressive one the DC tables when it is a first DC
+// scan, the AC table when it is an AC scan, and none when it refines DC.
+// The markers are walked as stb walks them: segments skipped by their length,
+// entropy-coded data byte by byte (FF 00 and restart markers stand alone),
+// bytes past the end reading as 0. Where the walk goes on after stb has given
+// up, it can only refuse a file that stb would not decode anyway.
+bool jpegHuffmanTablesMisused(const unsigned char* bytes, size_t size) {
     const auto byteAt = [&](size_t at) -> unsigned { return at < size ? bytes[at] : 0; };
     // The start of image marker, after any number of FF fill bytes, as stb takes it.
     size_t at = 0;
     while (at < size && bytes[at] == 0xFF) ++at;
     if (at == 0 || at == size || bytes[at] != 0xD8) return false;
+    bool defined[2][4] = {};  // [DC, AC][table]
+    bool progressive = false, framed = false;
     for (++at; at < size; ++at) {
         if (bytes[at] != 0xFF) continue;
         while (at < size && bytes[at] == 0xFF) ++at;  // fill bytes
@@ -63,16 +71,32 @@ bool jpegHuffmanTableTooLong(const unsigned char* bytes, size_t size) {
         if (marker == 0xD9) return false;  // end of image
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
         const unsigned length = byteAt(at + 1) << 8 | byteAt(at + 2);
-        if (marker == 0xC4) {
+        if ((marker == 0xC0 || marker == 0xC1 || marker == 0xC2) && !framed) {  // the frame stb decodes
+            progressive = marker == 0xC2;
+            framed = true;
+        } else if (marker == 0xC4) {
             long left = static_cast<long>(length) - 2;
             size_t table = at + 3;
             while (left > 0 && table < size) {
-                if (byteAt(table) >> 4 > 1 || (byteAt(table) & 15) > 3) break;  // stb stops here too
+                const unsigned kind = byteAt(table) >> 4, slot = byteAt(table) & 15;
+                if (kind > 1 || slot > 3) return false;  // stb refuses the file here
+                defined[kind][slot] = true;
                 unsigned codes = 0;
                 for (size_t i = 1; i <= 16; ++i) codes += byteAt(table + i);
                 if (codes > 256) return true;
                 left -= 17 + static_cast<long>(codes);
                 table += 17 + codes;
+            }
+        } else if (marker == 0xDA) {
+            const unsigned components = byteAt(at + 3);
+            const size_t selection = at + 4 + 2 * size_t{components};  // spectral start, end, approximation
+            const bool firstDc = byteAt(selection) == 0 && byteAt(selection + 2) >> 4 == 0;
+            const bool usesDc = !progressive || firstDc;
+            const bool usesAc = !progressive || byteAt(selection) != 0;
+            for (unsigned i = 0; i < components && i < 4; ++i) {
+                const unsigned tables = byteAt(at + 5 + 2 * size_t{i});
+                if (tables >> 4 > 3 || (tables & 15) > 3) return false;  // stb refuses the file here
+                if ((usesDc && !defined[0][tables >> 4]) || (usesAc && !defined[1][tables & 15])) return true;
             }
         }
         at += length;  // to the segment's last byte; the loop steps past it
@@ -132,7 +156,7 @@ bool hdrScanlinesRunPastEnd(const unsigned char* bytes, size_t size) {
 
 bool stbMishandles(const unsigned char* bytes, size_t size, int desiredChannels) {
     return pngChunkRunsPastEnd(bytes, size) || pnm16BitConverted(bytes, size, desiredChannels) ||
-           jpegHuffmanTableTooLong(bytes, size) || hdrScanlinesRunPastEnd(bytes, size);
+           jpegHuffmanTablesMisused(bytes, size) || hdrScanlinesRunPastEnd(bytes, size);
 }
 
 bool isSoftimagePic(const unsigned char* bytes, size_t size) {

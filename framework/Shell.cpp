@@ -33,7 +33,7 @@ void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
 // crashes on one), and without a window manager nothing stops another client
 // from resizing the window so. Its size as the window system has it now is
 // checked before each frame is drawn; a window too large is put back within
-// the limits, and true is returned: that frame is skipped.
+// the limits, and true is returned: that frame is not drawn.
 bool putBackIfTooLarge(GLFWwindow* window, const CallbackState& state) {
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
@@ -69,6 +69,18 @@ void onScrollEvent(GLFWwindow* window, double offsetX, double offsetY) {
 }
 
 }  // namespace
+
+void handleFrameKeys(const KeyHeld& held, Camera& camera, const SceneHooks& scene, float frameDelta,
+                     const std::function<void()>& requestClose) {
+    handleCameraKeys(held, camera, frameDelta, requestClose);
+    if (scene.handleKeys) scene.handleKeys(held, frameDelta);
+}
+
+std::vector<int> keysAsked(Camera& camera, const SceneHooks& scene) {
+    std::vector<int> keys;
+    handleFrameKeys([&keys](int key) { keys.push_back(key); return false; }, camera, scene, 0.0f, [] {});
+    return keys;
+}
 
 int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver) {
     keepStandardStreamsOpen();
@@ -116,16 +128,19 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
 
     FrameClock clock;
     while (!glfwWindowShouldClose(window)) {
+        clock.tick(timer());
+
+        handleFrameKeys(held, camera, scene, clock.frameDelta, requestClose);
+        if (scene.update) scene.update();
+
+        // Right before the clear, the first call of the frame at which the
+        // driver reads the window's size: the later the check, the less time
+        // another client has to resize the window after it.
         if (putBackIfTooLarge(window, state)) {
+            state.presses.clear();
             glfwPollEvents();
             continue;
         }
-        clock.tick(timer());
-
-        handleCameraKeys(held, camera, clock.frameDelta, requestClose);
-        if (scene.handleKeys) scene.handleKeys(held, clock.frameDelta);
-        if (scene.update) scene.update();
-
         glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -4,7 +4,10 @@
 // the clear and the scene's drawing.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "Camera.h"
 #include "Input.h"
@@ -15,6 +18,12 @@ constexpr unsigned int windowWidth = 800;
 constexpr unsigned int windowHeight = 600;
 // What the colour buffer is cleared to every frame (red, green, blue, alpha).
 constexpr glm::vec4 clearColour{0.2f, 0.3f, 0.3f, 1.0f};
+
+// The clear colour as the 8-bit channels a frame holds (red, green, blue).
+inline std::array<int, 3> clearColourBytes() {
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255.0f)); };
+    return {byte(clearColour.r), byte(clearColour.g), byte(clearColour.b)};
+}
 
 // What a program adds to the shell. Each frame runs the shared keys, then
 // handleKeys, then update, then the clear and draw: drawing only draws.
@@ -36,6 +45,14 @@ struct FrameDriver {
     // scroll events (a pointer warped by another window, say) are then ignored.
     bool ignoreWindowInput = false;
 };
+
+// One frame's keys as the frame loop handles them: the shared ones, then the scene's.
+void handleFrameKeys(const KeyHeld& held, Camera& camera, const SceneHooks& scene, float frameDelta,
+                     const std::function<void()>& requestClose);
+
+// Every key one frame asks about, in that order, with none held: the keys the
+// program reads, for the pages that run it.
+std::vector<int> keysAsked(Camera& camera, const SceneHooks& scene);
 
 // Runs the whole program: 0 after the window was closed, -1 when the window or
 // the GL loader fails to start.

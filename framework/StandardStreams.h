@@ -4,5 +4,7 @@
 #pragma once
 
 // Points each of standard input, output and error that was started closed at
-// /dev/null: a message then goes nowhere, and a read sees end of file.
+// the null device: a message then goes nowhere, and a read sees end of file.
+// Where the C library would translate line ends on output (Windows), it is
+// told not to: the programs write the same bytes on every platform.
 void keepStandardStreamsOpen();

@@ -4,7 +4,16 @@
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
+
+namespace {
+void printGlfwError(int code, const char* description) {
+    std::fprintf(stderr, "GLFW error %#x: %s\n", static_cast<unsigned>(code), description);
+}
+}  // namespace
+
 GLFWwindow* createHiddenGlContext(const char* title) {
+    glfwSetErrorCallback(printGlfwError);
     if (!glfwInit()) return nullptr;
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);

@@ -6,5 +6,6 @@
 struct GLFWwindow;
 
 // Initialises GLFW and returns the window, or nullptr when no 3.3 core
-// context can be made (no X server, say). glfwTerminate ends it.
+// context can be made (no X server, say); GLFW's reason for a failure goes to
+// standard error. glfwTerminate ends it.
 GLFWwindow* createHiddenGlContext(const char* title);

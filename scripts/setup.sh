@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing), then
-# configures and builds into build/. Sourced by run.sh and test.sh.
+# What the scripts share: the Debian packages the build needs and functions
+# that install the missing ones, configure and build a tree, run a step
+# quietly and start a private X server. Defines, runs nothing. Sourced by
+# run.sh, test.sh, bench.sh, fuzz.sh and update-golden.sh here, by
+# tools/capture/make_pictures.sh, tools/memcheck/memcheck.sh and
+# bench/support/callgrind_frames.sh for their X server, and by the scripts'
+# own test in tests/harness/.
 set -euo pipefail
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,36 +21,112 @@ packages=(
 # Only for the fuzzers (scripts/fuzz.sh): clang and its libFuzzer runtime.
 fuzz_packages=(clang libclang-rt-14-dev)
 
+# The private X server's screen: large enough for every program's window.
+x_screen=1024x768x24
+
+# at_exit 'command': runs the command when the script exits, after those
+# registered before it.
+exit_commands=()
+at_exit() {
+  exit_commands+=("$1")
+  trap 'for command in "${exit_commands[@]}"; do eval "$command"; done' EXIT
+}
+
+# report_failed_step step log: says which step failed and shows the end of
+# what it printed.
+report_failed_step() {
+  local step="$1" log="$2" shown=40
+  echo "Failed: $step" >&2
+  if [ "$(wc -l <"$log")" -gt "$shown" ]; then
+    echo "Its last $shown lines (all of them in $log):" >&2
+  fi
+  tail -n "$shown" "$log" | sed 's/^/  /' >&2
+}
+
+# run_quietly step command...: runs a command (not a shell function) with its
+# output in a log that is shown only when it fails, and kept then.
+run_quietly() {
+  local step="$1"; shift
+  local log status=0
+  log="$(mktemp --tmpdir kelvara-XXXXXX.log)"
+  "$@" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    report_failed_step "$step (exit code $status)" "$log"
+    return "$status"
+  fi
+  rm -f "$log"
+}
+
+# Runs a command as root: directly when root, through sudo otherwise.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+can_become_root() {
+  [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null
+}
+
 install_missing_packages() {
   local missing=()
   for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
       missing+=("$package")
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  if ! can_become_root; then
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Installing them needs root, and this user has no sudo. Run this script as root, or have root run:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    return 1
+  fi
   echo "Installing missing Debian packages (apt-get; minutes on a fresh machine): ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Other installs may hold the package lock for a while: wait for it.
+  local wait_for_lock=(-o DPkg::Lock::Timeout=600)
+  run_quietly "apt-get update" as_root apt-get "${wait_for_lock[@]}" update
+  run_quietly "apt-get install ${missing[*]}" as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure_build_tree dir [cmake options...]
+configure_build_tree() {
+  local dir="$1"; shift
+  echo "Configuring $dir${*:+ ($*)}"
+  run_quietly "configuring $dir with cmake" cmake -S "$repo_root" -B "$dir" "$@"
+}
+
+# build_tree dir [targets...]: all of them when none is named.
+build_tree() {
+  local dir="$1"; shift
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  echo "Building ${*:-everything} in $dir"
+  cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
 }
 
 configure_and_build() {
-  local dir="$1"; shift
-  echo "Configuring and building in $dir${*:+ ($*)}"
-  cmake -S "$repo_root" -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  configure_build_tree "$@"
+  build_tree "$1"
 }
 
 # Starts a private Xvfb that picks its own display number (on a busy machine a
 # display chosen by xvfb-run -a was seen to go away in the middle of a run),
 # exports DISPLAY for it and stops it when the script exits.
 start_private_x_server() {
+  local display_file log xvfb_pid
   display_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  log="$(mktemp --tmpdir kelvara-xvfb-XXXXXX.log)"
+  Xvfb -displayfd 3 -screen 0 "$x_screen" -nolisten tcp 3>"$display_file" >"$log" 2>&1 &
   xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+  at_exit "kill $xvfb_pid 2>/dev/null || true; rm -f '$display_file' '$log'"
+  for _ in $(seq 300); do
+    [ -s "$display_file" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$display_file" ]; then
+    report_failed_step "starting a private X server (Xvfb -screen 0 $x_screen)" "$log"
+    return 1
+  fi
   export DISPLAY=":$(head -n 1 "$display_file")"
 }

@@ -3,10 +3,13 @@
 # the normal build, and in the checked build (AddressSanitizer,
 # UndefinedBehaviorSanitizer, a GL error check after every GL call). Starts a
 # private Xvfb when there is no display. Then builds both web pages and runs
-# their tests in headless Chromium.
+# their tests in headless Chromium, and the Windows executables with their
+# tests under Wine, each also when a suite before it failed, and ends with one
+# line naming the suites that failed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/web-setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/windows-setup.sh"
 
 checked_dir="${KELVARA_CHECKED_BUILD_DIR:-$repo_root/build-checked}"
 
@@ -27,13 +30,30 @@ run_suites() {
     ctest --test-dir "$2" --output-on-failure -j "$(nproc)" --timeout 600 || status=1
   return "$status"
 }
-if [ -n "${DISPLAY:-}" ]; then
-  run_suites "$build_dir" "$checked_dir" "$repo_root"
-else
-  xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash -c "$(declare -f run_suites); run_suites '$build_dir' '$checked_dir' '$repo_root'"
-fi
+[ -n "${DISPLAY:-}" ] || start_private_x_server
+failed=()
+page_tests_ran=false
+windows_tests_ran=false
+# Names every suite that failed or did not run, also when a step before the
+# page tests (building the pages, npm ci) or the Windows tests (building them)
+# fails and so ends the script.
+name_failed_suites() {
+  "$page_tests_ran" || failed+=("the page tests (not run: a step before them failed, above)")
+  "$windows_tests_ran" || failed+=("the Windows tests under Wine (not run: a step before them failed, above)")
+  [ ${#failed[@]} -eq 0 ] || echo "Failed: $(printf '%s; ' "${failed[@]}" | sed 's/; $//')" >&2
+}
+at_exit name_failed_suites
+run_suites "$build_dir" "$checked_dir" "$repo_root" || failed+=("the desktop suites (ctest, above)")
 
 build_web_pages
 install_web_test_packages
-(cd "$repo_root/web/tests" && npm test)
+page_tests_ran=true
+(cd "$repo_root/web/tests" && npm test) || failed+=("the page tests (npm test, above)")
+
+# The Windows executables under Wine: their own tests and the program tests.
+build_windows_tests "$build_dir"
+windows_tests_ran=true
+run_windows_tests || failed+=("the Windows tests under Wine (ctest in $windows_build_dir, above)")
+
+[ ${#failed[@]} -eq 0 ] || exit 1
+echo "All tests passed: desktop, checked build, web pages and Windows under Wine"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # After an intended change to what the programs draw: installs what is
 # missing, builds, captures every golden frame again and writes it over its
-# reference in tests/golden/references/. Look at the changed pictures (git
-# status lists them) before committing them.
+# reference in tests/golden/references/, then puts each changed one beside
+# its committed version in one picture (build/golden-changes/, committed on
+# the left). Look at them before committing the new references.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -10,10 +11,6 @@ install_missing_packages "${packages[@]}"
 configure_and_build "$build_dir"
 
 echo "Capturing the golden frames into tests/golden/references/"
-update() { KELVARA_UPDATE_GOLDEN=1 ctest --test-dir "$1" -R '^BothPrograms/GoldenFrame\.' --output-on-failure; }
-if [ -n "${DISPLAY:-}" ]; then
-  update "$build_dir"
-else
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f update); update '$build_dir'"
-fi
-git -C "$repo_root" status --short tests/golden/references
+[ -n "${DISPLAY:-}" ] || start_private_x_server
+KELVARA_UPDATE_GOLDEN=1 ctest --test-dir "$build_dir" -R '^BothPrograms/GoldenFrame\.' --output-on-failure
+"$repo_root/tools/golden/side-by-side.sh" "$build_dir/golden-changes"

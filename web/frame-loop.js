@@ -6,9 +6,14 @@
 // events arrive meanwhile, as they would inside a desktop poll.
 mergeInto(LibraryManager.library, {
   glfwPollEvents: function() {
-    if (Module['onFrameShown']) Module['onFrameShown']();
+    // ASYNCIFY calls this a second time when it resumes the program after the
+    // wait: only the first call ends a frame.
+    if (Asyncify.state === Asyncify.State.Normal && Module['onFrameShown']) Module['onFrameShown']();
     Asyncify.handleSleep(function(wakeUp) {
       requestAnimationFrame(function() {
+        // A page that has stopped the program (its WebGL context lost) leaves
+        // it waiting here for good.
+        if (Module['frameLoopStopped'] && Module['frameLoopStopped']()) return;
         if (Module['onFrameStart']) Module['onFrameStart']();
         wakeUp();
       });

@@ -1,34 +1,14 @@
 // kelvara-page.js: the page around either program.
 // Shows what the program writes to standard output in the output panel and
-// its state in the status line, keeps the browser's own meaning of the keys
-// and the wheel away from the program, locks the pointer on a click, and
-// starts the program only where the browser offers WebGL2.
+// its state in the status line, and starts the program only where the browser
+// offers WebGL2. The page's other scripts, loaded before this one, handle the
+// keys (page-keys.js), the on-screen controls (page-controls.js), the mouse and
+// fingers (page-pointer.js), the drawing buffer's size (page-screen.js) and
+// what stops the program (page-failures.js).
 'use strict';
 
-const program = document.body.dataset.program;
-const canvas = document.getElementById('canvas');
 const statusLine = document.getElementById('status');
 const output = document.getElementById('output');
-
-const keyTables = {
-  boxview: [
-    ['W / S', 'fly forward / back'], ['A / D', 'fly left / right'], ['R / F', 'fly up / down'],
-    ['mouse', 'turn (after a click on the picture)'], ['wheel', 'zoom'], ['Esc', 'quit'],
-  ],
-  catwalk: [
-    ['W / S', 'fly forward / back'], ['A / D', 'fly left / right'], ['R / F', 'fly up / down'],
-    ['T', 'roll the camera'], ['mouse', 'turn (after a click on the picture)'], ['wheel', 'zoom'],
-    ['F1 / F7', 'swing the front / rear body half'], ['F2', 'swing the head'],
-    ['F3 / F4, F5 / F6', 'swing a front thigh / calf (right, left)'], ['F8 / O', 'swing the tail base / tip'],
-    ['F9 / F10, F11 / P', 'swing a rear thigh / calf (right, left)'], ['G / H', 'start / stop walking'],
-    ['Esc', 'quit'],
-  ],
-};
-for (const [key, action] of keyTables[program] || []) {
-  const row = document.getElementById('keys').insertRow();
-  row.insertCell().textContent = key;
-  row.insertCell().textContent = action;
-}
 
 // What the tests and the benchmark read: frames shown, when the first was
 // (milliseconds since navigation), the time of each recent frame and the part
@@ -43,52 +23,28 @@ const page = {
 };
 window.kelvara = page;
 
-const setStatus = (text) => { statusLine.textContent = text; };
-
-// F1-F11 would open help, reload or go full screen; the program uses them.
-// (F12, which the program does not use, still opens the developer tools.)
-window.addEventListener('keydown', (event) => {
-  if (/^F([1-9]|1[01])$/.test(event.key)) event.preventDefault();
-}, true);
-
-// The cursor turns the camera only while the pointer is locked to the canvas.
-window.addEventListener('mousemove', (event) => {
-  if (document.pointerLockElement !== canvas) event.stopImmediatePropagation();
-}, true);
-
-// One zoom step per wheel event, up zooming in as on the desktop: the
-// browser's GLFW would hand on the raw pixel delta, positive downwards.
-window.addEventListener('wheel', (event) => {
-  if (event.target !== canvas) return;
-  event.preventDefault();
-  const step = event.deltaY < 0 ? 1 : event.deltaY > 0 ? -1 : 0;
-  Object.defineProperty(event, 'deltaY', { value: step });
-  Object.defineProperty(event, 'deltaX', { value: 0 });
-}, { capture: true, passive: false });
-
-// A page may lock the pointer only in answer to a user's action, so a click on
-// the canvas locks it, and GLFW's own request at start-up is ignored (a
-// browser would refuse it with an error).
-const requestPointerLock = canvas.requestPointerLock.bind(canvas);
-canvas.requestPointerLock = () => {};
-canvas.addEventListener('click', () => {
-  if (document.pointerLockElement === canvas) return;
-  const request = requestPointerLock();
-  if (request && request.catch) request.catch(() => setStatus('running (the browser refused to lock the pointer)'));
-});
+const failures = window.kelvaraFailures;
+// Once the program has stopped, the status line keeps saying why.
+const setStatus = (text) => {
+  if (!failures.stopped()) statusLine.textContent = text;
+};
+page.setStatus = setStatus;
 
 var Module = {
-  canvas,
+  canvas: document.getElementById('canvas'),
   // The programs ignore arguments; the capture tool's page takes them from its address.
   arguments: new URLSearchParams(window.location.search).getAll('arg'),
   print: (line) => {
     output.textContent += line + '\n';
   },
   printErr: (line) => console.warn(line),
+  onWindowCreated: () => window.kelvaraScreen.fitDrawingBuffer(),
   onFrameStart: () => {
     page.frameStartedAt = performance.now();
+    window.kelvaraScreen.fitDrawingBuffer();
   },
   onFrameShown: () => {
+    if (failures.stopped()) return;
     const now = performance.now();
     if (page.framesShown === 0) {
       page.firstFrameAt = now;
@@ -104,16 +60,44 @@ var Module = {
   },
   onProgramExit: (code) => {
     page.exitCode = code;
-    setStatus(`exited with code ${code}`);
+    if (!page.webgl2Missing) setStatus(`exited with code ${code}`);
   },
-  onAbort: (what) => setStatus(`stopped: ${what}`),
+  onAbort: (what) => failures.stop(what),
+  frameLoopStopped: failures.stopped,
+  getPreloadedPackage: (name, size) => failures.noteDataFile(size),
+  checkPackedFile: failures.checkDataFile,
 };
 
-if (document.createElement('canvas').getContext('webgl2') === null) {
-  setStatus('This page needs WebGL2, which this browser does not offer (or has turned off), so the program cannot run here.');
+// The program's code is compiled from here on, while its script loads and
+// runs, rather than once that script asks for it: the program then only
+// instantiates the compiled module (emscripten's instantiateWasm hook).
+function compileProgramEarly(wasmFile) {
+  const compiled = WebAssembly.compileStreaming(fetch(wasmFile))
+    // A server that does not say application/wasm: compiled from the bytes.
+    .catch(() => fetch(wasmFile).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+  Module.instantiateWasm = (imports, receiveInstance) => {
+    compiled
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+      // The status line names the file's HTTP status, or why it does not compile.
+      .catch((error) => failures.stop(error));
+    return {};
+  };
+}
+
+// The program's own context is the test for WebGL2: a browser that lacks it
+// or has it turned off fails to create that context, and the program's
+// window with it (a test context of our own would cost a tenth of a second).
+const webgl2Missing = 'This page needs WebGL2, which this browser does not offer (or has turned off), so the program cannot run here.';
+canvas.addEventListener('webglcontextcreationerror', () => {
+  page.webgl2Missing = true;
+  setStatus(webgl2Missing);
+});
+if (typeof WebGL2RenderingContext === 'undefined') {
+  setStatus(webgl2Missing);
 } else {
+  compileProgramEarly(document.body.dataset.script.replace(/\.js$/, '.wasm'));
   const script = document.createElement('script');
   script.src = document.body.dataset.script;
-  script.onerror = () => setStatus(`could not load ${script.src}`);
+  script.onerror = () => failures.stop(`could not load ${document.body.dataset.script}`);
   document.body.appendChild(script);
 }

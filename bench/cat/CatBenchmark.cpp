@@ -3,7 +3,8 @@
 //   cat_benchmark [steady frames of each kind per run] [runs]
 //       the cat's frame in its rest pose and walking, beside the empty frame
 //       (alternating in one window) and beside glmark2's cat and horse (run
-//       after each window closes, at the same size)
+//       after each window closes, at the same size; medians of swap to swap
+//       intervals on both sides, glmark2's own mean frame time beside them)
 //   cat_benchmark soak <minutes>
 //       the gait running for that long, resident memory at the start, after
 //       every minute and at the end
@@ -53,10 +54,12 @@ int measureFrames(int frames, int runs) {
             {"cat rest", restHooks}, {"cat walking", walkingInView(cat, walking, camera)}, {"empty", {}}};
         if (!addFrameFigures(figures, camera, restHooks, kinds, frames)) return 1;
         if (withGlmark2) {
-            const auto glmark2 = glmark2FrameMilliseconds({"build:model=cat", "build:model=horse"}, 2);
-            if (!glmark2) return 1;
-            figures.add("glmark2 cat frame", (*glmark2)[0]);
-            figures.add("glmark2 horse frame", (*glmark2)[1]);
+            for (const char* model : {"cat", "horse"}) {
+                const auto glmark2 = glmark2Frame(std::string("build:model=") + model, 2);
+                if (!glmark2) return 1;
+                figures.add(std::string("glmark2 ") + model + " frame", glmark2->medianMilliseconds);
+                figures.add(std::string("glmark2 ") + model + " mean", glmark2->reportedMilliseconds);
+            }
         }
         figures.endRun();
     }
@@ -66,6 +69,7 @@ int measureFrames(int frames, int runs) {
     if (withGlmark2) {
         figures.printRatio("cat rest frame", "glmark2 cat frame", 2);
         figures.printRatio("cat walking frame", "glmark2 cat frame", 2);
+        figures.printRatio("glmark2 cat mean", "glmark2 cat frame");
     }
     return 0;
 }

@@ -33,9 +33,9 @@ struct Probe {
 constexpr Probe probes[] = {
     {"empty", "startup/empty_first_frame", "boxview", true},
     {"boxview bare", "boxview/crate_bare_loads", "boxview", false},
-    {"boxview", "boxview/boxview_first_frame", "boxview", true},
+    {"boxview", "startup/boxview_first_frame", "boxview", true},
     {"catwalk bare", "cat/cat_bare_loads", "catwalk", false},
-    {"catwalk", "cat/catwalk_first_frame", "catwalk", true},
+    {"catwalk", "startup/catwalk_first_frame", "catwalk", true},
 };
 
 // Mesa keeps the shaders it compiles (llvmpipe's among them) in a cache on

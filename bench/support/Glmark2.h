@@ -5,11 +5,18 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-// The frame time that glmark2 reports (its mean over the run, in
-// milliseconds) for each benchmark description, such as "build:model=cat",
-// in order, each run for the given seconds. Nothing, with a message on
-// standard error, when glmark2 is missing or reports no frame time for one.
-std::optional<std::vector<double>> glmark2FrameMilliseconds(const std::vector<std::string>& benchmarks,
-                                                            double secondsEach);
+struct Glmark2Frame {
+    // Swap to swap, the median over the run after its first frames: counted
+    // as our frames are.
+    double medianMilliseconds = 0;
+    // The frame time glmark2 reports itself: the run's mean, which the
+    // slower frames pull above the median.
+    double reportedMilliseconds = 0;
+};
+
+// One benchmark description, such as "build:model=cat", run for the given
+// seconds, its swaps stamped by the preloaded kelvara_swap_stamps library.
+// Nothing, with a message on standard error, when glmark2 is missing, fails
+// or reports no frame time.
+std::optional<Glmark2Frame> glmark2Frame(const std::string& benchmark, double seconds);

@@ -6,17 +6,15 @@
 # such as "cat rest (11 frames)"; the blocks of each kind are added up.
 # Usage: callgrind_frames.sh <working dir> <benchmark binary> <steady frames>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
 workdir="$1"; binary="$(realpath "$2")"; frames="$3"
 out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
+at_exit "rm -rf '$out'"
 
 cd "$workdir"
-run=(valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/cg.%p" "$binary" "$frames" 1)
-if [ -n "${DISPLAY:-}" ]; then
-  LP_NUM_THREADS=0 "${run[@]}" >/dev/null 2>&1
-else
-  LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}" >/dev/null 2>&1
-fi
+[ -n "${DISPLAY:-}" ] || start_private_x_server
+LP_NUM_THREADS=0 run_quietly "callgrind of $binary" \
+  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/cg.%p" "$binary" "$frames" 1
 
 own_object="$(basename "$binary")"
 for dump in $(ls -v "$out"/cg.*.[0-9]*); do

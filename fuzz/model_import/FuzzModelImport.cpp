@@ -22,7 +22,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SplitInput input = splitInput(data, size);
-    if (reachesKnownAssimpCrash(input)) return -1;  // not added to the corpus
     importAndDraw(input, folder, *shader);
     return 0;
 }

@@ -11,34 +11,8 @@ namespace {
 
 const std::string separator = "\n%%\n";
 
-// Statements the MTL reader applies to its current material without checking
-// that there is one: textures, and anything starting with 'a' (anisotropy).
-constexpr const char* crashingStatements[] = {"map_", "bump", "disp", "norm", "a"};
-
 void writeFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
-
-// The MTL reader ends a line at '\n', '\r', '\f' or a NUL. It knows "newmtl"
-// only at the very start of a line, while after some malformed lines it
-// takes a statement indented by blanks too; so blanks are skipped for the
-// crashing statements but not for "newmtl".
-bool hasTextureStatementBeforeNewmtl(const std::string& text) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of(std::string("\r\n\f\0", 4), start);
-        if (end == std::string::npos) end = text.size();
-        if (text.compare(start, 6, "newmtl") == 0) return false;
-        const size_t first = text.find_first_not_of(" \t", start);
-        if (first < end) {
-            const std::string line = text.substr(first, end - first);
-            for (const char* statement : crashingStatements) {
-                if (line.compare(0, std::char_traits<char>::length(statement), statement) == 0) return true;
-            }
-        }
-        start = end + 1;
-    }
-    return false;
 }
 
 }  // namespace
@@ -53,11 +27,6 @@ SplitInput splitInput(const uint8_t* data, size_t size) {
     input.mtl = bytes.substr(first + separator.size(), second - (first + separator.size()));
     if (second != std::string::npos) input.image = bytes.substr(second + separator.size());
     return input;
-}
-
-bool reachesKnownAssimpCrash(const SplitInput& input) {
-    return hasTextureStatementBeforeNewmtl(input.obj) || hasTextureStatementBeforeNewmtl(input.mtl) ||
-           hasTextureStatementBeforeNewmtl(input.image);
 }
 
 void importAndDraw(const SplitInput& input, const std::string& folder, const Shader& shader) {

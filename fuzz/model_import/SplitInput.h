@@ -19,13 +19,6 @@ struct SplitInput {
 // Cuts at the first two lines that hold only "%%"; missing parts are empty.
 SplitInput splitInput(const uint8_t* data, size_t size);
 
-// Debian's assimp 5.2.5 crashes inside its MTL reader (a null current
-// material) on a texture statement (map_*, bump, disp, norm) or a line
-// starting with 'a' met before the first line that starts with "newmtl".
-// Any of the three files may be read as the MTL ("mtllib" names it, or assimp
-// falls back to m.mtl), so all are checked; such inputs are skipped.
-bool reachesKnownAssimpCrash(const SplitInput& input);
-
 // Writes the parts into folder, imports "folder/m.obj", draws the model with
 // the shader and deletes the GL objects the import created.
 void importAndDraw(const SplitInput& input, const std::string& folder, const Shader& shader);

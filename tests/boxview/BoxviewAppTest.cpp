@@ -71,6 +71,10 @@ TEST_F(BoxviewApp, MouseTurnsAndScrollZooms) {
     EXPECT_TRUE(isClear(first.at(400, 130)));
     EXPECT_TRUE(isWood(zoomed.at(400, 130)));
 
+    if (knownWineDifference("the first relative mouse motion after focus changes nothing")) {
+        app.moveMouseBy(10, 0);
+        app.waitForStillPicture();
+    }
     app.moveMouseBy(300, 0);  // turn right: cube 0 moves to the left of the picture
     const Image turned = app.waitForStillPicture();
     EXPECT_FALSE(isFaceYellow(turned.at(400, 300)));

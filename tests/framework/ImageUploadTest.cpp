@@ -11,6 +11,7 @@
 #include <iterator>
 #include <vector>
 
+#include "ImageBytes.h"
 #include "Paths.h"
 #include "GlContext.h"
 #include "ImageFile.h"
@@ -37,11 +38,6 @@ std::string writePng(const std::string& dir, int width, int height, int channels
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-std::string writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    return path;
 }
 
 }  // namespace
@@ -94,7 +90,6 @@ TEST(DecodeImage, RefusesWhatDoesNotDecodeOrDeclaresAnAbsurdSize) {
 }
 
 TEST(DecodeImage, RefusesWhatStbMishandlesAndDecodesTheRest) {
-    using namespace std::string_literals;  // keeps the NULs inside the cases
     const std::string dir = scratchDir("decode-guarded");
     const std::string found = std::string(sourceDir()) + "/fuzz/image_load/regressions/";
     const std::string pnm16Grey = readBytes(found + "pnm-16bit-grey-as-rgb");
@@ -103,6 +98,9 @@ TEST(DecodeImage, RefusesWhatStbMishandlesAndDecodesTheRest) {
     const std::string jpegOverlong = readBytes(found + "jpeg-huffman-table-over-256-codes");
     const std::string picUndecodable = readBytes(found + "pic-bad-packet-converted-from-null");
     const std::string hdrCutShort = readBytes(found + "hdr-rle-scanline-cut-short");
+    const std::string undefinedAcTable = readBytes(found + "jpeg-scan-uses-undefined-huffman-table");
+    const std::string undefinedDcTable = readBytes(found + "jpeg-huffman-decode-past-values");
+    const std::string progressive = progressiveJpeg(dcTable + dcScan + acTable + acScan + dcRefinement);
     const std::vector<unsigned char> noise = pattern(9, 7, 3);
     stbi_write_jpg((dir + "/good.jpg").c_str(), 9, 7, 3, noise.data(), 90);
     const std::string jpeg = readBytes(dir + "/good.jpg");
@@ -128,6 +126,9 @@ TEST(DecodeImage, RefusesWhatStbMishandlesAndDecodesTheRest) {
         {"JPEG",                                     jpeg,             0,       true},
         {"JPEG with an overlong DHT after its scan", jpegDhtAfterScan, 3,      false},
         {"JPEG with those bytes inside APP1",        jpegDhtInApp1,    3,       true},
+        {"scan naming no AC table, by the fuzzer",   undefinedAcTable, 0,       false},
+        {"scan naming no DC table, by the fuzzer",   undefinedDcTable, 0,       false},
+        {"progressive JPEG",                         progressive,      0,       true},
         {"PNG with junk after IEND",                 pngJunkAfterEnd,  0,       true},
         {"undecodable RGB PIC found by the fuzzer",  picUndecodable,   0,       false},
         {"the same asked for RGB",                   picUndecodable,   3,       false},
@@ -164,7 +165,6 @@ TEST(DecodeImage, SoftimagePicDecodesAsStbConvertsIt) {
 }
 
 TEST(StbGuards, FlagOnlyWhatTheDecoderMishandles) {
-    using namespace std::string_literals;
     // A DHT segment of one DC table whose sixteen code counts are {first, second, 0, ...}.
     const auto jpegWithTable = [](const std::string& lead, unsigned char first, unsigned char second) {
         return lead + "\xFF\xD8\xFF\xC4\x01\x13\x00"s + static_cast<char>(first) + static_cast<char>(second) +
@@ -174,6 +174,9 @@ TEST(StbGuards, FlagOnlyWhatTheDecoderMishandles) {
     const std::string corpus = std::string(sourceDir()) + "/fuzz/image_load/corpus/";
     const std::string hdrRle = readBytes(corpus + "hdr-rle-9x2.hdr");  // 9 x 2, ends with its last scanline
     const std::string hdrFlat = readBytes(corpus + "hdr-flat-3x2.hdr");
+    // A baseline frame (SOF0) in place of the progressive one: its scan uses the AC table too.
+    std::string baselineNoAc = progressiveJpeg(dcTable + dcScan);
+    baselineNoAc[baselineNoAc.find("\xFF\xC2")+ 1] = '\xC0';
     struct Case {
         const char* what;
         std::string bytes;
@@ -192,6 +195,12 @@ TEST(StbGuards, FlagOnlyWhatTheDecoderMishandles) {
         {"after FF fill bytes",               jpegWithTable("\xFF\xFF", 255, 2),            0,       true},
         {"after the end of image",            "\xFF\xD8\xFF\xD9"s + table257.substr(2),     0,       false},
         {"FF C4 in a file that is no JPEG",   "BM"s + table257.substr(2),                   0,       false},
+        {"progressive, each scan's tables defined", progressiveJpeg(dcTable + dcScan + acTable + acScan), 0, false},
+        {"AC scan before its table",          progressiveJpeg(dcTable + dcScan + acScan + acTable), 0, true},
+        {"first DC scan without a DC table",  progressiveJpeg(acTable + dcScan),            0,       true},
+        {"DC refinement naming no table",     progressiveJpeg(dcTable + dcScan + dcRefinement), 0,   false},
+        {"baseline scan naming no AC table",  baselineNoAc,                                 0,       true},
+        {"baseline scan with both tables",    baselineNoAc.substr(0, 2) + acTable + baselineNoAc.substr(2), 0, false},
         {"run-length HDR",                    hdrRle,                                       3,       false},
         {"run-length HDR cut in a scanline",  hdrRle.substr(0, hdrRle.size() - 30),         3,       true},
         {"flat HDR cut short",                hdrFlat.substr(0, hdrFlat.size() - 5),        3,       false},

@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
+#include <vector>
 #include <glm/glm.hpp>
 
 #include "Paths.h"
 #include "GlContext.h"
 #include "Shader.h"
+#include "NonRegularFiles.h"
 
 namespace {
 
@@ -88,13 +89,11 @@ TEST_F(ShaderTest, ValidPairLinksSilentlyAndMarksItsStagesForDeletion) {
 TEST_F(ShaderTest, UnreadableFilesGiveOneLineAndEmptySources) {
     const std::string vertex = write("v.vs", validVertex);
     const std::string fragment = write("f.fs", validFragment);
-    const std::string directory = dir + "/directory.glsl";
-    std::filesystem::create_directory(directory);
-    const std::string pipe = dir + "/pipe.glsl";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    const std::string oversized = write("oversized.fs", std::string(validFragment) + "//" +
-                                                            std::string(maxShaderFileBytes, 'x'));
-    for (const std::string& unreadable : {dir + "/missing.glsl", directory, pipe, std::string("/dev/zero"), oversized}) {
+    std::vector<std::string> unreadableFiles = nonRegularFiles(dir);
+    unreadableFiles.push_back(dir + "/missing.glsl");
+    unreadableFiles.push_back(write("oversized.fs", std::string(validFragment) + "//" +
+                                                        std::string(maxShaderFileBytes, 'x')));
+    for (const std::string& unreadable : unreadableFiles) {
         for (const auto& [v, f] : {std::pair{unreadable, fragment}, std::pair{vertex, unreadable},
                                    std::pair{unreadable, unreadable}}) {
             const std::string out = build(v, f);
@@ -149,6 +148,37 @@ TEST_F(ShaderTest, ReportsComeInStageOrderEachWithTheSeparator) {
     }
 }
 
+// The version line as GLSL also allows it: after comments and blank lines,
+// without "core", with blanks after the '#' or a comment after it, with CR LF
+// or CR line ends. The web build rewrites each; here each compiles as it is,
+// and a compile error names the line of the file.
+TEST_F(ShaderTest, VersionLineWrittenAnyWayGlslAllowsCompilesAndKeepsLineNumbers) {
+    struct Case {
+        std::vector<std::string> header;  // the lines up to and including the version line
+        const char* lineEnd;
+    } cases[] = {
+        {{"// first", "", "#version 330 core"}, "\n"},
+        {{"/* a comment", "   over two lines */ #version 330 core"}, "\n"},
+        {{"#version 330"}, "\n"},
+        {{" #  version\t330 core // desktop GL 3.3"}, "\n"},
+        {{"// first", "#version 330"}, "\r\n"},
+        {{"// first", "#version 330 core"}, "\r"},
+    };
+    const auto source = [](const Case& c, const char* statement) {
+        std::string text;
+        for (const std::string& line : c.header) text += line + c.lineEnd;
+        return text + "out vec4 FragColor;" + c.lineEnd + "void main() { FragColor = " + statement + "; }" + c.lineEnd;
+    };
+    const std::string vertex = write("plain.vs", validVertex);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header.back());
+        EXPECT_EQ(build(vertex, write("variant.fs", source(c, "vec4(1.0)"))), "");
+        const std::string out = build(vertex, write("broken.fs", source(c, "undeclaredName")));
+        const std::string brokenLine = "0:" + std::to_string(c.header.size() + 2) + "(";
+        EXPECT_NE(out.find(brokenLine), std::string::npos) << out;
+    }
+}
+
 TEST_F(ShaderTest, LongInfoLogIsCutAt1023Characters) {
     std::string source = "#version 330 core\nvoid main() {\n";
     for (int i = 0; i < 200; ++i) source += "  undeclaredName" + std::to_string(i) + " = 1.0;\n";
@@ -169,7 +199,7 @@ TEST_F(ShaderTest, MissingMatrixIsReportedOnlyWhenThePauseIsOn) {
         return s;
     }();
     shader.use();
-    ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);  // the pause returns at end of input
+    ASSERT_NE(std::freopen(nullDevice().c_str(), "r", stdin), nullptr);  // the pause returns at end of input
 
     for (bool pause : {true, false}) {
         Shader::pauseOnMissingMatrix = pause;

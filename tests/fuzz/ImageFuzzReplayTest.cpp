@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,14 +69,20 @@ TEST(ImageFuzzFinding, PngChunkDeclaringAGigabyteIsRefusedWithoutReservingIt) {
 }
 
 TEST(ImageFileSize, FileLargerThanAnyImageIsRefusedUnread) {
-    // A valid PNG followed by zeros (a sparse file) up to one byte past the limit.
+    // A valid PNG followed by zeros (a sparse file) up to one byte past the
+    // limit, and up to 4 GiB past its own size, which a 32-bit size would
+    // take for the PNG alone.
     const std::string file = scratchDir("image-file-size") + "/large.png";
-    std::filesystem::copy_file(fuzzFolder / "corpus" / "png-3ch-7x2.png", file,
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::resize_file(file, maxImageFileBytes + 1);
-    const long before = peakVirtualKb();
-    EXPECT_FALSE(decodeImage(file.c_str(), 0));
-    EXPECT_LT(peakVirtualKb() - before, 64 * 1024) << "kB reserved while decoding";
+    const std::filesystem::path png = fuzzFolder / "corpus" / "png-3ch-7x2.png";
+    std::filesystem::copy_file(png, file);
+    for (const std::uintmax_t size : {std::uintmax_t(maxImageFileBytes + 1),
+                                      (std::uintmax_t(1) << 32) + std::filesystem::file_size(png)}) {
+        std::filesystem::resize_file(file, size);
+        const long before = peakVirtualKb();
+        EXPECT_FALSE(decodeImage(file.c_str(), 0)) << size;
+        EXPECT_LT(peakVirtualKb() - before, 64 * 1024) << "kB reserved while decoding";
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(ImageFuzzFinding, PngsWhoseChunksFitStillDecode) {

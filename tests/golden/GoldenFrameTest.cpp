@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "GoldenTolerance.h"
 #include "Image.h"
 #include "Paths.h"
 
@@ -21,10 +22,6 @@ struct GoldenCase {
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.timeline; }
-
-// Another rasteriser may differ by a few levels on edges.
-constexpr int channelTolerance = 3;
-constexpr long differingPixelBudget = 800 * 600 / 500;
 
 class GoldenFrame : public ::testing::TestWithParam<GoldenCase> {};
 

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Missing, Empty, Truncated, Garbage, Pipe, Directory, Endless };
+enum class Damage { Missing, Empty, Truncated, Garbage, Pipe, Directory, Endless, TextureFirst, IndentedFirst };
 const char* damageName(Damage d) {
     switch (d) {
     case Damage::Missing: return "Missing";
@@ -30,6 +30,8 @@ const char* damageName(Damage d) {
     case Damage::Pipe: return "Pipe";
     case Damage::Directory: return "Directory";
     case Damage::Endless: return "Endless";
+    case Damage::TextureFirst: return "TextureFirst";
+    case Damage::IndentedFirst: return "IndentedFirst";
     }
     return "";
 }
@@ -38,6 +40,24 @@ constexpr Damage allDamage[] = {Damage::Missing, Damage::Empty,     Damage::Trun
 // Damage that leaves nothing readable in the file's place: each is reported
 // exactly as a missing file is.
 constexpr Damage unreadable[] = {Damage::Missing, Damage::Pipe, Damage::Directory, Damage::Endless};
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Material library edits on which Debian's assimp 5.2.5 crashes: the file's
+// texture statement moved before its "newmtl", and its first "newmtl" made
+// the indented first line.
+const std::string textureStatement = "map_Kd ";
+std::string textureFirst(const std::string& mtl) {
+    const size_t at = mtl.find("\n" + textureStatement) + 1;
+    const std::string line = mtl.substr(at, mtl.find('\n', at) - at);
+    return line + "\n" + mtl.substr(0, at) + mtl.substr(at + line.size());
+}
+std::string indentedFirst(const std::string& mtl) {
+    return " " + mtl.substr(mtl.find("newmtl "));
+}
 
 void damage(const fs::path& file, Damage how) {
     switch (how) {
@@ -61,6 +81,12 @@ void damage(const fs::path& file, Damage how) {
         fs::remove(file);
         fs::create_symlink("/dev/zero", file);
         break;
+    case Damage::TextureFirst:
+    case Damage::IndentedFirst: {
+        const std::string mtl = contentOf(file);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << (how == Damage::TextureFirst ? textureFirst(mtl) : indentedFirst(mtl));
+        break;
+    }
     }
 }
 
@@ -197,6 +223,19 @@ std::vector<BadInputCase> cases() {
         add("catwalk", material, Damage::Empty, "");
         add("catwalk", material, Damage::Truncated, "", repeated("[import error]\n", imports));
         add("catwalk", material, Damage::Garbage, "");
+    }
+    // A material library that would crash assimp is refused, once per import,
+    // saying which line; the part is drawn without its texture.
+    for (const auto& [model, imports] : importsPerFile()) {
+        const std::string material = model.substr(0, model.size() - 3) + "mtl";
+        const std::string refused = "ERROR::MATERIAL::FILE_REFUSED ../" + material + ": line ";
+        const std::string why = " sets a texture (\"map_Kd\") before any \"newmtl\"";
+        const std::string crashes = ", on which assimp's material reader crashes\n";
+        const std::string indented = indentedFirst(contentOf(fs::path(sourceDir()) / material));
+        const std::string indentedLine = std::to_string(1 + std::count(indented.begin(), indented.begin() + indented.find(textureStatement), '\n'));
+        add("catwalk", material, Damage::TextureFirst, repeated(refused + "1" + why + crashes, imports));
+        add("catwalk", material, Damage::IndentedFirst,
+            repeated(refused + indentedLine + why + " (an indented first line is skipped)" + crashes, imports));
     }
     // Images: each part model's fur image (named after the model) is loaded
     // and reported once per import.

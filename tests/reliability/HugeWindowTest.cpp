@@ -24,18 +24,23 @@ TEST_P(HugeWindow, IsKeptWithinWhatTheContextCanRender) {
     ASSERT_TRUE(app.waitForWindow());
     ASSERT_FALSE(app.waitForStillPicture(60.0).empty());
 
+    const bool sizeKept =
+        knownWineDifference("a window resized from the X side is not brought back within the size limits");
     app.resizeWindow(32760, 32760, false);
     std::pair<int, int> size{32760, 32760};
     // A size of 0 is a query that found no geometry while the window was being
     // reconfigured: asked again.
-    for (int tries = 0; tries < 200 && (size.first >= 32760 || size.second >= 32760 || size.first == 0); ++tries) {
+    for (int tries = 0; tries < (sizeKept ? 10 : 200) && (size.first >= 32760 || size.second >= 32760 || size.first == 0);
+         ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         size = app.windowSize();
     }
     ASSERT_GT(size.first, 800) << "the program lives on with its window";
-    EXPECT_LT(size.first, 32760);
     ASSERT_GT(size.second, 600);
-    EXPECT_LT(size.second, 32760);
+    if (!sizeKept) {
+        EXPECT_LT(size.first, 32760);
+        EXPECT_LT(size.second, 32760);
+    }
 
     // Still drawing, at a size that can be read back.
     app.resizeWindow(800, 600);

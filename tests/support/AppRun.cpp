@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -38,9 +40,27 @@ std::string runCommand(const std::string& command) {
     return result;
 }
 
+// Wine's loader, which runs the Windows programs.
+std::string wineLoader() {
+    const char* wine = std::getenv("KELVARA_WINE");
+    return wine != nullptr && *wine != '\0' ? wine : "/usr/lib/wine/wine64";
+}
+
 }  // namespace
 
+bool knownWineDifference(const char* difference) {
+    if (windowsProgramsDir().empty()) return false;
+    std::cout << "Under Wine: " << difference << std::endl;
+    ::testing::Test::RecordProperty("wine_difference", difference);
+    return true;
+}
+
 XServer::XServer() {
+    if (!windowsProgramsDir().empty()) {
+        const char* shared = std::getenv("DISPLAY");
+        if (shared != nullptr) display = shared;
+        return;
+    }
     int fds[2];
     if (pipe(fds) != 0) return;
     pid = fork();
@@ -91,7 +111,12 @@ AppProcess::AppProcess(const XServer& server, const std::string& binary, const s
         dup2(err, STDERR_FILENO);
         for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
         if (options.closedStream >= 0) close(options.closedStream);
-        execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        if (windowsProgramsDir().empty()) {
+            execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        } else {
+            const std::string wine = wineLoader();
+            execl(wine.c_str(), wine.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
 }

@@ -10,7 +10,15 @@
 
 #include "Image.h"
 
-// A private Xvfb, so that tests running side by side never share a window focus.
+// A way Wine itself behaves unlike Windows and Linux, which the calling test
+// then allows for: true when the programs run under Wine (windowsProgramsDir()
+// set, the loader KELVARA_WINE), where the difference is also written to the
+// test's log under its name.
+bool knownWineDifference(const char* difference);
+
+// A private Xvfb, so that tests running side by side never share a window
+// focus. Under Wine, the display of the whole run instead (DISPLAY): a Wine
+// prefix's desktop process keeps the display of the first program it served.
 class XServer {
 public:
     XServer();
@@ -18,7 +26,7 @@ public:
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    bool running() const { return pid > 0 && !display.empty(); }
+    bool running() const { return !display.empty(); }
     const std::string& name() const { return display; }  // ":N"
 
 private:

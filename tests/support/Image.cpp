@@ -30,11 +30,6 @@ void saveImage(const Image& image, const std::string& path) {
     stbi_write_png(path.c_str(), image.width, image.height, 3, image.rgb.data(), image.width * 3);
 }
 
-std::array<int, 3> clearColourBytes() {
-    const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255.0f)); };
-    return {byte(clearColour.r), byte(clearColour.g), byte(clearColour.b)};
-}
-
 int colourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
     return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
 }

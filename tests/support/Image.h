@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Shell.h"  // clearColourBytes: the clear colour as a frame holds it
+
 struct Image {
     int width = 0;
     int height = 0;
@@ -17,9 +19,6 @@ struct Image {
 
 Image loadImage(const std::string& path);
 void saveImage(const Image& image, const std::string& path);
-
-// The shell's clear colour as the 8-bit channels a frame holds.
-std::array<int, 3> clearColourBytes();
 
 // Largest per-channel difference between two colours.
 int colourDistance(const std::array<int, 3>& a, const std::array<int, 3>& b);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -39,7 +40,15 @@ ScratchFolders& scratchFolders() {
 std::string sourceDir() { return KELVARA_SOURCE_DIR; }
 std::string binaryDir() { return KELVARA_BINARY_DIR; }
 
-std::string programBinary(const std::string& program) { return binaryDir() + "/" + program + "/" + program; }
+std::string windowsProgramsDir() {
+    const char* dir = std::getenv("KELVARA_WINDOWS_PROGRAMS");
+    return dir != nullptr ? dir : "";
+}
+
+std::string programBinary(const std::string& program) {
+    if (!windowsProgramsDir().empty()) return windowsProgramsDir() + "/" + program + "/" + program + ".exe";
+    return binaryDir() + "/" + program + "/" + program;
+}
 
 std::string scratchDir(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(KELVARA_BINARY_DIR) / "test-scratch" /

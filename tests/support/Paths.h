@@ -11,7 +11,12 @@
 std::string sourceDir();
 // The build tree, where the binaries lie.
 std::string binaryDir();
-// A program's binary in the build tree ("boxview" or "catwalk").
+// Set in the environment by the Windows build's tests: the tree whose .exe
+// files the program tests run under Wine instead of the Linux binaries
+// (KELVARA_WINDOWS_PROGRAMS). Empty when unset.
+std::string windowsProgramsDir();
+// A program's binary in the build tree ("boxview" or "catwalk"), or its .exe
+// in windowsProgramsDir().
 std::string programBinary(const std::string& program);
 // A fresh empty directory under the build tree for one test's files, removed
 // when the test process ends with every test passed.

@@ -3,7 +3,7 @@
 // frame, the keys held, cursor turns, scrolls and which frames to save.
 //
 // One instruction a line; '#' starts a comment:
-//   program catwalk            which program's scene to run (boxview, catwalk)
+//   program catwalk            which program to run (a name in programs.txt)
 //   step 0.0166667             seconds every frame lasts (the frame clock)
 //   frames 30 hold G W         30 frames with these keys held ("frames 30" holds none)
 //   frames 90 save walk 3      ... and save every 3rd of them as walk-NNNN.png

@@ -1,7 +1,8 @@
 // capture.cpp
-// Runs boxview's or catwalk's scene through the real shell, deterministically:
-// a fixed frame time and a scripted timeline of held keys, cursor turns and
-// scrolls, saving chosen frames as PNG pictures.
+// Runs the program a timeline names (any of programs.txt) through its entry
+// function and the real shell, deterministically: a fixed frame time and a
+// scripted timeline of held keys, cursor turns and scrolls, saving chosen
+// frames as PNG pictures.
 // Usage: capture <timeline file> <output dir> [repository root]
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -13,24 +14,27 @@
 #include <sstream>
 #include <vector>
 
-#include "CatScene.h"
-#include "CrateScene.h"
+#include "ProgramTable.h"
 #include "Timeline.h"
 
 namespace {
 
 // Writes the frame just drawn (the back buffer, before the swap) top row first,
-// as RGB. It is read as RGBA, the one format WebGL2 always reads back.
-bool saveFrame(const std::string& path) {
-    constexpr size_t pixelCount = windowWidth * windowHeight;
+// as RGB, at the framebuffer's size (larger than the window on a screen of
+// more pixels per point, as a page's can be). It is read as RGBA, the one
+// format WebGL2 always reads back.
+bool saveFrame(GLFWwindow* window, const std::string& path) {
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    const size_t pixelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
     std::vector<unsigned char> rgba(pixelCount * 4);
-    glReadPixels(0, 0, windowWidth, windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     std::vector<unsigned char> rgb(pixelCount * 3);
     for (size_t i = 0; i < pixelCount; ++i) {
         for (size_t c = 0; c < 3; ++c) rgb[3 * i + c] = rgba[4 * i + c];
     }
     stbi_flip_vertically_on_write(1);
-    return stbi_write_png(path.c_str(), windowWidth, windowHeight, 3, rgb.data(), windowWidth * 3) != 0;
+    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
 }
 
 // Plays the timeline: which span each frame belongs to, and what it holds.
@@ -78,7 +82,7 @@ private:
             char name[64];
             std::snprintf(name, sizeof name, "-%04d.png", frame - 1);
             const std::string path = outputDir + "/" + current->savePrefix + name;
-            if (!saveFrame(path)) writeFailed = true;
+            if (!saveFrame(window, path)) writeFailed = true;
         }
         if (current != nullptr && ++frameInSpan == current->frames) {
             frameInSpan = 0;
@@ -96,24 +100,11 @@ private:
     bool writeFailed = false;
 };
 
-int capture(const Timeline& timeline, const std::string& outputDir) {
-    if (timeline.program == "boxview") {
-        Camera camera = makeCrateCamera();
-        CrateScene crates;
-        TimelinePlayer player(timeline, camera, outputDir);
-        const int status = runShell(camera, crateSceneHooks(crates, camera), player.driver());
-        return player.failed() ? 1 : status;
-    }
-    if (timeline.program == "catwalk") {
-        Camera camera = makeCatCamera();
-        CatScene cat;
-        CatPoseControl pose;
-        TimelinePlayer player(timeline, camera, outputDir);
-        const int status = runShell(camera, catSceneHooks(cat, pose, camera), player.driver());
-        return player.failed() ? 1 : status;
-    }
-    std::fprintf(stderr, "unknown program %s\n", timeline.program.c_str());
-    return 2;
+int capture(const ProgramEntry& program, const Timeline& timeline, const std::string& outputDir) {
+    Camera camera = program.startCamera();
+    TimelinePlayer player(timeline, camera, outputDir);
+    const int status = program.run(camera, player.driver());
+    return player.failed() ? 1 : status;
 }
 
 }  // namespace
@@ -132,11 +123,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], file ? error.c_str() : "cannot read");
         return 2;
     }
+    const ProgramEntry* program = findProgram(timeline->program);
+    if (program == nullptr) {
+        std::fprintf(stderr, "unknown program %s\n", timeline->program.c_str());
+        return 2;
+    }
     namespace fs = std::filesystem;
     const fs::path outputDir = fs::absolute(argv[2]);
     fs::create_directories(outputDir);
     // The scenes read their files relative to the program's own working directory.
     const fs::path root = argc == 4 ? fs::path(argv[3]) : fs::path(KELVARA_SOURCE_DIR);
     fs::current_path(root / timeline->program);
-    return capture(*timeline, outputDir.string());
+    return capture(*program, *timeline, outputDir.string());
 }

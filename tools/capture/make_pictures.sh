@@ -1,23 +1,21 @@
 #!/usr/bin/env bash
 # Makes the README's pictures with the capture tool and ImageMagick: stills of
 # both programs and an animated GIF of the cat walking, into docs/pictures/.
-# Usage: tools/capture/make_pictures.sh [build dir]   (needs a display or xvfb-run)
+# Runs on a private Xvfb when there is no display.
+# Usage: tools/capture/make_pictures.sh [build dir]
 set -euo pipefail
-repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
 build_dir="$(realpath "${1:-$repo_root/build}")"
 capture="$build_dir/tools/capture/capture"
 timelines="$repo_root/tools/capture/timelines"
 pictures="$repo_root/docs/pictures"
 frames="$(mktemp -d)"
-trap 'rm -rf "$frames"' EXIT
-
-run() {
-  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1024x768x24" "$@"; fi
-}
+at_exit "rm -rf '$frames'"
+[ -n "${DISPLAY:-}" ] || start_private_x_server
 
 mkdir -p "$pictures"
 for timeline in cat-first crates-turn-zoom cat-walk; do
-  run "$capture" "$timelines/$timeline.tl" "$frames/$timeline" "$repo_root"
+  "$capture" "$timelines/$timeline.tl" "$frames/$timeline" "$repo_root"
 done
 convert "$frames/cat-first/cat-first-0000.png" -resize 50% -strip "$pictures/catwalk.png"
 convert "$frames/crates-turn-zoom/crates-turn-zoom-0000.png" -resize 50% -strip "$pictures/boxview.png"

@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # valgrind memcheck of both programs' scenes through the real shell, a few
-# hundred frames each (the capture tool's session timelines), under Xvfb.
+# hundred frames each (the capture tool's session timelines), on a private
+# Xvfb when there is no display.
 # Prints each run's error summary and definite leaks; exits non-zero when
 # memcheck finds an invalid access or a definite leak.
 # Usage: tools/memcheck/memcheck.sh [build dir]
 set -euo pipefail
-repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
 build_dir="$(realpath "${1:-$repo_root/build}")"
 out="$(mktemp -d)"
 status=0
+[ -n "${DISPLAY:-}" ] || start_private_x_server
 timelines=(crates-session cat-session)
 for i in "${!timelines[@]}"; do
   timeline="${timelines[$i]}"
   log="$out/$timeline.log"
   echo "[$((i + 1))/${#timelines[@]}] $timeline under memcheck (minutes: valgrind runs the software rasteriser too)"
   started=$SECONDS
-  LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1024x768x24" \
-    valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --keep-debuginfo=yes \
+  LP_NUM_THREADS=0 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --keep-debuginfo=yes \
       --show-leak-kinds=definite --suppressions="$repo_root/tools/memcheck/driver.supp" \
       "$build_dir/tools/capture/capture" "$repo_root/tools/capture/timelines/$timeline.tl" "$out/frames" \
       >"$log" 2>&1 || status=$?

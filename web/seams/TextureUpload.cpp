@@ -9,7 +9,7 @@
 
 #include <glad/gl.h>
 
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -22,8 +22,10 @@ int channelsOf(unsigned int pixelFormat) {
     }
 }
 
-std::vector<unsigned char> convertPixels(const unsigned char* pixels, size_t pixelCount, int from, int to) {
-    std::vector<unsigned char> converted(pixelCount * static_cast<size_t>(to));
+// Left uninitialised: every byte is written below, and a zero-filled vector
+// of a whole image costs a call per byte in the size-optimised web build.
+std::unique_ptr<unsigned char[]> convertPixels(const unsigned char* pixels, size_t pixelCount, int from, int to) {
+    std::unique_ptr<unsigned char[]> converted(new unsigned char[pixelCount * static_cast<size_t>(to)]);
     for (size_t i = 0; i < pixelCount; ++i) {
         const unsigned char* source = pixels + i * static_cast<size_t>(from);
         const bool grey = from <= 2;
@@ -45,10 +47,10 @@ void uploadTexture2D(int internalFormat, unsigned int pixelFormat, int width, in
     const int from = channelsOf(pixelFormat);
     const int to = internalFormat == GL_RGB ? 3 : 4;
     const GLenum format = to == 3 ? GL_RGB : GL_RGBA;
-    std::vector<unsigned char> converted;
+    std::unique_ptr<unsigned char[]> converted;
     if (from != to) {
         converted = convertPixels(pixels, static_cast<size_t>(width) * static_cast<size_t>(height), from, to);
-        pixels = converted.data();
+        pixels = converted.get();
     }
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);

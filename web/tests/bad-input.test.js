@@ -5,7 +5,9 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSession, openPage, waitForFrames, grabCanvas, distance, clearColour } = require('./browser.js');
+const {
+  startSession, openPage, waitForFrames, grabCanvas, distance, clearColour, notBackground,
+} = require('./browser.js');
 
 const separator = '\n -- --------------------------------------------------- -- \n';
 const matrixReport = 'not find setMatrix4fv\n';
@@ -83,6 +85,42 @@ test('a shader that does not compile: the reports name the line of the file, as 
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+// Shader files with the version line after a comment and a blank line,
+// without "core", or with CR LF or CR line ends: the crates are drawn as from
+// the plain files, and a compile error still names the line of the file.
+for (const variant of ['comment-first', 'without-core', 'crlf', 'cr']) {
+  test(`boxview-shaders-${variant}: the crates are drawn, and nothing is reported`, async () => {
+    const { page, problems } = await openTestPage(`boxview-shaders-${variant}`);
+    await expectStillDrawing(page);
+    assert.equal(await output(page), '');
+    assert.ok((await grabCanvas(page)).region(notBackground).count > 20000, 'the crates are drawn');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
+test('a shader error after a comment, in a file with CR LF and without "core": the log names its line', async () => {
+  const { page } = await openTestPage('boxview-shader-error-on-line-7');
+  const text = await output(page);
+  const compileLog = text.slice(0, text.indexOf(separator));
+  assert.match(compileLog, /^ERROR::SHADER_COMPILATION_ERROR of type: VERTEX\n/);
+  assert.match(compileLog, /0:7\b/, `the log names line 7: ${compileLog}`);
+  await page.close();
+});
+
+// A part model that assimp rejects: its message, as on the desktop, and the
+// rest of the cat and the grass are still drawn.
+for (const [name, message] of [['empty', 'OBJ-file is too small.'], ['missing-vertex', 'OBJ: vertex index out of range']]) {
+  test(`catwalk-${name}-model: "ERROR::ASSIMP:: ${message}", and the page goes on`, async () => {
+    const { page, problems } = await openTestPage(`catwalk-${name}-model`);
+    await expectStillDrawing(page);
+    assert.equal(await output(page), `ERROR::ASSIMP:: ${message}\n`);
+    assert.ok((await grabCanvas(page)).region(notBackground).count > 20000, 'the rest of the scene is drawn');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
 
 test('a browser without WebGL2: the status line says so, and the program is not started', async () => {
   const noWebGl = await startSession(['--disable-webgl2']);

@@ -3,8 +3,10 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSession, openPage, expectCleanRun, waitForFrames, holdKey, grabCanvas, distance, clearColour, notBackground } =
-  require('./browser.js');
+const {
+  startSession, openPage, expectCleanRun, expectStill, waitForFrames, holdKey, switchAwayAndBack, grabCanvas, distance,
+  clearColour, notBackground,
+} = require('./browser.js');
 
 let session;
 before(async () => { session = await startSession(); });
@@ -34,9 +36,7 @@ test('the first frame shows both images on the centre crate, the clear colour at
 
 test('nothing held: the picture stays still', async () => {
   const { page } = await freshPage();
-  const first = await grabCanvas(page);
-  await waitForFrames(page, 20);
-  assert.equal(first.changedPixels(await grabCanvas(page), 0).length, 0);
+  await expectStill(page, 'still with nothing held', 20);
   await page.close();
 });
 
@@ -60,6 +60,53 @@ test('W/S/A/D/R/F fly the camera', async () => {
     await expectCleanRun(page, problems);
     await page.close();
   }
+});
+
+// Keys act by position, as GLFW's do on the desktop: on an AZERTY keyboard the
+// key where W is on QWERTY has the label Z (and Z's legacy key code).
+test('an AZERTY keyboard: the key in W\'s place, labelled Z, flies forward', async () => {
+  const { page, problems } = await freshPage();
+  const before = scene(await grabCanvas(page));
+  const client = await page.createCDPSession();
+  const key = { code: 'KeyW', key: 'z', windowsVirtualKeyCode: 90 };
+  await client.send('Input.dispatchKeyEvent', { type: 'keyDown', text: 'z', ...key });
+  await waitForFrames(page, 15);
+  await client.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  await waitForFrames(page, 2);
+  const now = scene(await grabCanvas(page));
+  assert.ok(now.count > before.count * 1.05, `the scene grew (${before.count} -> ${now.count})`);
+  await expectCleanRun(page, problems);
+  await page.close();
+});
+
+test('a key held when the page loses the focus is released: the camera stops', async () => {
+  const { page, problems } = await freshPage();
+  await page.keyboard.down('KeyW');
+  await waitForFrames(page, 5);
+  await switchAwayAndBack(page);
+  await waitForFrames(page, 2);
+  await expectStill(page, 'W is no longer held');
+  await page.keyboard.up('KeyW');
+  await expectCleanRun(page, problems);
+  await page.close();
+});
+
+test('with a mouse the on-screen controls start hidden; the switch shows them, and the W control held flies', async () => {
+  const { page, problems } = await freshPage();
+  assert.equal(await page.$eval('#controls', (panel) => panel.hidden), true);
+  await page.click('#show-controls');
+  const box = await (await page.$('#controls button[data-key="KeyW"]')).boundingBox();
+  const before = scene(await grabCanvas(page));
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await waitForFrames(page, 15);
+  await page.mouse.up();
+  await waitForFrames(page, 2);
+  const now = scene(await grabCanvas(page));
+  assert.ok(now.count > before.count * 1.05, `the scene grew (${before.count} -> ${now.count})`);
+  await expectStill(page, 'W released with the button');
+  await expectCleanRun(page, problems);
+  await page.close();
 });
 
 test('the mouse turns the view only after a click has locked the pointer', async () => {

@@ -6,33 +6,18 @@
 const assert = require('node:assert/strict');
 const path = require('path');
 const fs = require('fs');
-const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 const { serveFolder } = require('../serve.js');
+const { findChromium, headlessFlags } = require('../chromium.js');
 
 const webBuildDir = process.env.KELVARA_WEB_BUILD_DIR || path.join(__dirname, '..', '..', 'build-web');
-const clearColour = [51, 77, 77];
+// What the web build took from the programs' C++ (web/page-facts.cpp).
+const facts = require(path.join(webBuildDir, 'site', 'page-facts.js'));
+const { clearColour } = facts;
 
-function findChromium() {
-  if (process.env.KELVARA_CHROMIUM) return process.env.KELVARA_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
-    } catch {
-      // not on PATH: try the next name
-    }
-  }
-  throw new Error('No Chromium found: install Debian\'s chromium or set KELVARA_CHROMIUM');
-}
-
-// Headless, WebGL2 through SwiftShader, no network lookups. Chromium needs its
-// sandbox off only when it runs as root.
 async function launchBrowser(extraArgs = []) {
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
-    '--no-first-run', '--no-default-browser-check', ...extraArgs];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: findChromium(), headless: true, args, pipe: true });
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, args: [...headlessFlags(), ...extraArgs],
+    pipe: true });
 }
 
 // The server for both folders of pages, and one browser, for a test file.
@@ -52,11 +37,17 @@ async function startSession(extraArgs) {
   };
 }
 
-// Opens a page and waits for its program to show `frames` frames. Collects
-// page errors and console errors for the test to check.
-async function openPage(browser, url, { frames = 3 } = {}) {
+// The screens pages are shown on: a desktop window, and a phone (touch, 390
+// CSS pixels wide, three device pixels to a CSS pixel).
+const desktop = { width: 840, height: 1100 };
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// Opens a page on a screen (a puppeteer viewport) and waits for its program to
+// show `frames` frames. Collects page errors and console errors for the test
+// to check.
+async function openPage(browser, url, { frames = 3, screen = desktop } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 840, height: 1100 });
+  await page.setViewport(screen);
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -80,11 +71,46 @@ async function expectCleanRun(page, problems) {
   assert.equal(await page.$eval('#output', (o) => o.textContent), '');
 }
 
+// The picture stays the same for some frames (nothing held moves it).
+async function expectStill(page, what, frames = 10) {
+  const first = await grabCanvas(page);
+  await waitForFrames(page, frames);
+  assert.equal(first.changedPixels(await grabCanvas(page), 0).length, 0, what);
+}
+
 // Holds a key for some frames (the program polls held keys once a frame).
 async function holdKey(page, key, frames = 10) {
   await page.keyboard.down(key);
   await waitForFrames(page, frames);
   await page.keyboard.up(key);
+  await waitForFrames(page, 2);
+}
+
+// Another tab comes to the front, then this page again: the page loses the
+// focus and is hidden meanwhile, as when a user switches away.
+async function switchAwayAndBack(page) {
+  const other = await page.browser().newPage();
+  await other.bringToFront();
+  await page.bringToFront();
+  await other.close();
+}
+
+// Fingers on a touch screen, through the browser's own touch input: each
+// event names every finger down. `drag` puts fingers down at the `from`
+// points (CSS pixels), moves them together to the `to` points in `steps`, a
+// frame apart, and lifts them.
+async function drag(page, from, to, steps = 10) {
+  const client = await page.createCDPSession();
+  const touch = (type, points) => client.send('Input.dispatchTouchEvent',
+    { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  for (let fingers = 1; fingers <= from.length; ++fingers) await touch('touchStart', from.slice(0, fingers));
+  for (let step = 1; step <= steps; ++step) {
+    const t = step / steps;
+    await touch('touchMove', from.map(([x, y], i) => [x + (to[i][0] - x) * t, y + (to[i][1] - y) * t]));
+    await waitForFrames(page, 1);
+  }
+  await touch('touchEnd', []);
+  await client.detach();
   await waitForFrames(page, 2);
 }
 
@@ -140,6 +166,26 @@ class Picture {
     return { count, x: count ? sumX / count : NaN, y: count ? sumY / count : NaN };
   }
 
+  // The picture at 1/factor of its size, each pixel the mean of a factor x
+  // factor square.
+  downscaled(factor) {
+    const width = Math.floor(this.width / factor);
+    const height = Math.floor(this.height / factor);
+    const rgba = Buffer.alloc(4 * width * height);
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        for (let c = 0; c < 4; ++c) {
+          let sum = 0;
+          for (let dy = 0; dy < factor; ++dy) {
+            for (let dx = 0; dx < factor; ++dx) sum += this.rgba[4 * ((y * factor + dy) * this.width + x * factor + dx) + c];
+          }
+          rgba[4 * (y * width + x) + c] = Math.round(sum / (factor * factor));
+        }
+      }
+    }
+    return new Picture(rgba, width, height);
+  }
+
   // Pixels whose channels differ from the other picture's by more than tolerance.
   changedPixels(other, tolerance = 3) {
     const changed = [];
@@ -160,6 +206,6 @@ const isBackground = (r, g, b) => distance([r, g, b], clearColour) <= 6;
 const notBackground = (r, g, b) => !isBackground(r, g, b);
 
 module.exports = {
-  webBuildDir, clearColour, startSession, openPage, expectCleanRun, waitForFrames, holdKey, grabCanvas, decodePng,
-  distance, isBackground, notBackground, Picture,
+  webBuildDir, facts, clearColour, desktop, phone, startSession, openPage, expectCleanRun, expectStill, waitForFrames,
+  holdKey, drag, switchAwayAndBack, grabCanvas, decodePng, distance, isBackground, notBackground, Picture,
 };

@@ -3,7 +3,7 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSession, openPage, expectCleanRun, waitForFrames, holdKey, grabCanvas, distance, clearColour } =
+const { startSession, openPage, expectCleanRun, expectStill, waitForFrames, holdKey, grabCanvas, distance, clearColour } =
   require('./browser.js');
 
 let session;
@@ -34,9 +34,7 @@ test('the first frame shows the cat standing on green grass', async () => {
 
 test('nothing held: the cat stands still', async () => {
   const { page } = await freshPage();
-  const first = await grabCanvas(page);
-  await waitForFrames(page, 20);
-  assert.equal(first.changedPixels(await grabCanvas(page), 0).length, 0);
+  await expectStill(page, 'still with nothing held', 20);
   await page.close();
 });
 
@@ -48,9 +46,7 @@ test('G walks the cat toward +x (right on screen) and H stops it', async () => {
   const walked = (await grabCanvas(page)).region(catFur);
   assert.ok(walked.x > start.x + 20, `the cat moved right (${start.x} -> ${walked.x})`);
   await holdKey(page, 'KeyH', 2);
-  const stopped = await grabCanvas(page);
-  await waitForFrames(page, 20);
-  assert.equal(stopped.changedPixels(await grabCanvas(page), 0).length, 0, 'stopped');
+  await expectStill(page, 'stopped', 20);
   await expectCleanRun(page, problems);
   await page.close();
 });

@@ -8,17 +8,22 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { startSession, openPage, decodePng, webBuildDir } = require('./browser.js');
+const { startSession, openPage, decodePng, webBuildDir, desktop } = require('./browser.js');
 
 const repoRoot = path.join(__dirname, '..', '..');
 const diffDir = path.join(webBuildDir, 'golden-diffs');
 
 // SwiftShader and llvmpipe rasterise edges and round lighting slightly
 // differently: measured 0.3-0.6% RMSE on these frames. Beyond 1.5%, or many
-// pixels off by more than a few levels, something else has changed.
+// pixels off by more than a few levels, something else has changed. A frame
+// drawn at twice the size and shrunk has smoother edges and finer texture
+// detail (a finer mipmap level): measured 1.0-1.6% RMSE, up to 8% of the
+// pixels; the scene two pixels aside or 2% smaller is 7-10% RMSE.
 const channelTolerance = 3;
-const maxRmsePercent = 1.5;
-const differingPixelBudget = (800 * 600) / 50;
+const limits = {
+  1: { maxRmsePercent: 1.5, differingPixelBudget: (800 * 600) / 50 },
+  2: { maxRmsePercent: 2.5, differingPixelBudget: (800 * 600) / 8 },
+};
 
 const cases = [
   ['cat-first', 'cat-first-0000.png'],
@@ -66,20 +71,26 @@ async function encodePng(page, picture) {
   return Buffer.from(base64, 'base64');
 }
 
-for (const [timeline, frame] of cases) {
-  test(`${timeline}: the browser's frame matches the desktop reference`, async () => {
+// At a pixel ratio of 2 the canvas's drawing buffer, and so the frames, have
+// twice the CSS size: they are shrunk to the references' scale to compare.
+for (const pixelRatio of [1, 2]) for (const [timeline, frame] of cases) {
+  test(`${timeline} at a pixel ratio of ${pixelRatio}: the browser's frame matches the desktop reference`, async () => {
     const args = [`/kelvara/tools/capture/timelines/${timeline}.tl`, '/out', '/kelvara'];
     const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
-    const { page, problems } = await openPage(session.browser, `${session.testUrl('capture')}?${query}`, { frames: 0 });
+    const { page, problems } = await openPage(session.browser, `${session.testUrl('capture')}?${query}`,
+      { frames: 0, screen: { ...desktop, deviceScaleFactor: pixelRatio } });
     await page.waitForFunction(() => window.kelvara.exitCode !== null, { timeout: 60000 });
     assert.equal(await page.evaluate(() => window.kelvara.exitCode), 0);
+    assert.deepEqual(await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight]), [800, 600], 'CSS size');
     const png = await page.evaluate((file) => {
       const bytes = Module.FS.readFile(file);
       let text = '';
       for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
       return btoa(text);
     }, `/out/${frame}`);
-    const captured = await decodePng(page, Buffer.from(png, 'base64'));
+    const drawn = await decodePng(page, Buffer.from(png, 'base64'));
+    assert.deepEqual([drawn.width, drawn.height], [800 * pixelRatio, 600 * pixelRatio], 'the frame is the drawing buffer');
+    const captured = drawn.downscaled(pixelRatio);
     const reference = await decodePng(page, fs.readFileSync(path.join(repoRoot, 'tests', 'golden', 'references', frame)));
     assert.equal(captured.width, reference.width);
     assert.equal(captured.height, reference.height);
@@ -87,10 +98,11 @@ for (const [timeline, frame] of cases) {
     const { rmsePercent, differing, diff } = compare(captured, reference);
     const summary = `${frame}: RMSE ${rmsePercent.toFixed(2)}%, ${differing} pixels off by more than ${channelTolerance}`;
     console.log(summary);
+    const { maxRmsePercent, differingPixelBudget } = limits[pixelRatio];
     if (rmsePercent > maxRmsePercent || differing > differingPixelBudget) {
       fs.mkdirSync(diffDir, { recursive: true });
-      fs.writeFileSync(path.join(diffDir, `web-${frame}`), Buffer.from(png, 'base64'));
-      fs.writeFileSync(path.join(diffDir, `diff-${frame}`), await encodePng(page, { ...reference, rgba: diff }));
+      fs.writeFileSync(path.join(diffDir, `web-x${pixelRatio}-${frame}`), Buffer.from(png, 'base64'));
+      fs.writeFileSync(path.join(diffDir, `diff-x${pixelRatio}-${frame}`), await encodePng(page, { ...reference, rgba: diff }));
       assert.fail(`${summary}; see ${diffDir}`);
     }
     assert.equal(await page.$eval('#output', (o) => o.textContent), '');

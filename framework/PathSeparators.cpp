@@ -1,0 +1,6 @@
+// PathSeparators.cpp
+#include "PathSeparators.h"
+
+const char* pathSeparators() {
+    return "/";
+}

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Building dependencies from Debian's own source packages, for the builds that
+# cannot use the host's libraries (web, Windows). Sourced by web-setup.sh and
+# windows-setup.sh.
+
+# apt-get source needs a deb-src entry; mirrors the main archive's if none exists.
+ensure_debian_sources() {
+  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return 0
+  fi
+  if ! can_become_root; then
+    echo "apt-get source needs a deb-src entry in apt's sources; adding one needs root, and this user has no sudo" >&2
+    return 1
+  fi
+  echo "Adding Debian's bookworm source archive to apt"
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
+    as_root tee /etc/apt/sources.list.d/kelvara-deb-src.sources >/dev/null
+  run_quietly "apt-get update" as_root apt-get -o DPkg::Lock::Timeout=600 update
+}
+
+# Fetches the named source packages into a fresh folder $1 and unpacks them.
+fetch_debian_sources() {
+  local sources="$1"; shift
+  ensure_debian_sources
+  rm -rf "$sources"
+  mkdir -p "$sources"
+  (cd "$sources" && run_quietly "apt-get source $*" apt-get source "$@")
+}
+
+# The unpacked source folder of package $2 in $1.
+source_folder() {
+  find "$1" -maxdepth 1 -type d -name "$2-*" | head -n 1
+}
+
+# A path as a .pc file's value: pkg-config splits its flags as a shell would,
+# at unescaped spaces, and reads "$$" as a dollar sign.
+pkg_config_escaped() {
+  printf '%s' "$1" | sed -e 's/[\\ "'"'"']/\\&/g' -e 's/\$/$$/g'
+}
+
+# build_zlib_and_minizip cc ar sources prefix what: zlib with minizip from
+# Debian's zlib source in sources, compiled with cc and archived with ar as
+# static libraries under prefix, with their pkg-config files.
+build_zlib_and_minizip() {
+  local cc="$1" ar="$2" sources="$3" prefix="$4" what="$5"
+  local zlib
+  zlib="$(source_folder "$sources" zlib)"
+  mkdir -p "$prefix/lib/pkgconfig" "$prefix/include/minizip"
+  local zlib_objects=()
+  for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
+    "$cc" -O2 -DZ_HAVE_UNISTD_H -c "$zlib/$c.c" -o "$sources/z-$c.o"
+    zlib_objects+=("$sources/z-$c.o")
+  done
+  "$ar" rcs "$prefix/lib/libz.a" "${zlib_objects[@]}"
+  cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
+  local minizip_objects=()
+  for c in ioapi unzip zip; do
+    "$cc" -O2 -DZ_HAVE_UNISTD_H -I"$zlib" -c "$zlib/contrib/minizip/$c.c" -o "$sources/mz-$c.o"
+    minizip_objects+=("$sources/mz-$c.o")
+  done
+  "$ar" rcs "$prefix/lib/libminizip.a" "${minizip_objects[@]}"
+  cp "$zlib"/contrib/minizip/{ioapi,unzip,zip}.h "$prefix/include/minizip/"
+  printf 'prefix=%s\nName: zlib\nDescription: zlib for %s\nVersion: 1.2.13\nLibs: -L${prefix}/lib -lz\nCflags: -I${prefix}/include\n' \
+    "$(pkg_config_escaped "$prefix")" "$what" >"$prefix/lib/pkgconfig/zlib.pc"
+  printf 'prefix=%s\nName: minizip\nDescription: minizip for %s\nVersion: 1.2.13\nRequires: zlib\nLibs: -L${prefix}/lib -lminizip\nCflags: -I${prefix}/include/minizip\n' \
+    "$(pkg_config_escaped "$prefix")" "$what" >"$prefix/lib/pkgconfig/minizip.pc"
+}
+
+# The assimp source folder in $1, Debian's draco patch reversed (once):
+# Debian makes draco a hard requirement, which these builds do without.
+assimp_source() {
+  local assimp
+  assimp="$(source_folder "$1" assimp)"
+  if [ -f "$assimp/debian/patches/use-system-libdraco.patch" ] && ! [ -f "$assimp/.draco-patch-reversed" ]; then
+    (cd "$assimp" && patch -R -p1 -s <debian/patches/use-system-libdraco.patch && touch .draco-patch-reversed)
+  fi
+  echo "$assimp"
+}
+
+# build_assimp cmake-command... -- sources build prefix [flags...]: assimp as
+# a static library with the OBJ importer only (and the importers named by
+# further -DASSIMP_BUILD_<X>_IMPORTER=ON flags), against the zlib in prefix;
+# further flags win over the defaults here. Debian's source uses the host's
+# header-only utf8cpp (its own folder, so safe to put on the include path).
+build_assimp() {
+  local configure=()
+  while [ "$1" != -- ]; do configure+=("$1"); shift; done
+  shift
+  local sources="$1" build="$2" prefix="$3"; shift 3
+  local assimp
+  assimp="$(assimp_source "$sources")"
+  run_quietly "configuring assimp in $build" env PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" "${configure[@]}" -S "$assimp" -B "$build" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_CXX_FLAGS="-I/usr/include/utf8cpp" \
+    -DASSIMP_BUILD_ALL_IMPORTERS_BY_DEFAULT=OFF -DASSIMP_BUILD_OBJ_IMPORTER=ON -DASSIMP_NO_EXPORT=ON \
+    -DASSIMP_BUILD_TESTS=OFF -DASSIMP_BUILD_ASSIMP_TOOLS=OFF -DASSIMP_BUILD_SAMPLES=OFF \
+    -DASSIMP_BUILD_DOCS=OFF -DASSIMP_BUILD_DRACO=OFF -DASSIMP_BUILD_ZLIB=OFF -DASSIMP_WARNINGS_AS_ERRORS=OFF \
+    -DASSIMP_INSTALL_PDB=OFF -DASSIMP_BUILD_MINIZIP=OFF \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" "$@"
+  run_quietly "building assimp in $build" cmake --build "$build" -j "$(nproc)"
+  run_quietly "installing assimp from $build" cmake --install "$build"
+}

@@ -1,0 +1,6 @@
+// PathSeparators.cpp (Windows)
+#include "PathSeparators.h"
+
+const char* pathSeparators() {
+    return "/\\";
+}

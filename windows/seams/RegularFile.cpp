@@ -1,0 +1,60 @@
+// RegularFile.cpp (Windows)
+// Paths arrive as UTF-8 and are opened through the wide-character calls, in
+// binary mode (text mode would end an image at its first byte 26 and turn its
+// "\r\n" pairs into "\n"), with 64-bit sizes.
+#include "RegularFile.h"
+
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace {
+
+// The path in UTF-16; empty for an empty path or one that is no valid UTF-8.
+std::wstring widePath(const char* path) {
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
+    if (length <= 1) return {};
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
+    wide.pop_back();  // the terminating null, which std::wstring keeps itself
+    return wide;
+}
+
+bool isRegular(const struct _stat64& info) {
+    return (info.st_mode & _S_IFMT) == _S_IFREG;
+}
+
+}  // namespace
+
+bool isRegularFile(const char* path) {
+    const std::wstring wide = widePath(path);
+    struct _stat64 info {};
+    return !wide.empty() && _wstat64(wide.c_str(), &info) == 0 && isRegular(info);
+}
+
+std::optional<std::string> readRegularFile(const char* path, std::size_t maxBytes) {
+    // Nothing here opens without waiting on a named pipe: it is turned away unopened.
+    if (!isRegularFile(path)) return std::nullopt;
+    const int file = _wopen(widePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (file == -1) return std::nullopt;
+    struct _stat64 info {};
+    std::optional<std::string> content;
+    if (_fstat64(file, &info) == 0 && isRegular(info) && static_cast<unsigned long long>(info.st_size) <= maxBytes) {
+        // The size found here bounds the read, even if the file grows meanwhile.
+        std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+        std::size_t got = 0;
+        bool failed = false;
+        while (got < bytes.size() && !failed) {
+            const auto chunk = static_cast<unsigned int>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
+            const int n = _read(file, &bytes[got], chunk);
+            if (n > 0) got += static_cast<std::size_t>(n);
+            failed = n <= 0;
+        }
+        if (!failed) content = std::move(bytes);
+    }
+    _close(file);
+    return content;
+}
