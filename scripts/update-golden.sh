@@ -12,5 +12,5 @@ configure_and_build "$build_dir"
 
 echo "Capturing the golden frames into tests/golden/references/"
 [ -n "${DISPLAY:-}" ] || start_private_x_server
-KELVARA_UPDATE_GOLDEN=1 ctest --test-dir "$build_dir" -R '^BothPrograms/GoldenFrame\.' --output-on-failure
+KELVARA_UPDATE_GOLDEN=1 ctest --test-dir "$build_dir" -R '/GoldenFrame\.' --output-on-failure
 "$repo_root/tools/golden/side-by-side.sh" "$build_dir/golden-changes"

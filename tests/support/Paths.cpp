@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -76,11 +77,21 @@ std::string scratchProgramTree(const std::string& name) {
     fs::create_directories(root / "include");
     fs::copy(source / "include" / "shader", root / "include" / "shader", fs::copy_options::recursive);
     fs::copy(source / "model", root / "model", fs::copy_options::recursive);
-    fs::create_directories(root / "boxview");
-    fs::create_directories(root / "catwalk");
-    // boxview reads its images from its own folder, beside its sources.
-    for (const fs::path& file : filesIn(source / "boxview")) {
-        if (file.extension() == ".jpg" || file.extension() == ".png") fs::copy_file(file, root / "boxview" / file.filename());
+    // A program reads its images from its own folder, beside its sources (boxview does).
+    for (const std::string& program : programNames()) {
+        fs::create_directories(root / program);
+        for (const fs::path& file : filesIn(source / program)) {
+            if (file.extension() == ".jpg" || file.extension() == ".png") fs::copy_file(file, root / program / file.filename());
+        }
     }
     return root.string();
+}
+
+std::vector<std::string> programNames() {
+    std::ifstream list(sourceDir() + "/programs.txt");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') names.push_back(line);
+    }
+    return names;
 }

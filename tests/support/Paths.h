@@ -25,5 +25,7 @@ std::string scratchDir(const std::string& name);
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);
 // A fresh copy of everything the programs read (shaders, images, models),
 // laid out as in the repository, so that a test can remove or spoil single
-// files. Returns its root; the programs run from its boxview/ and catwalk/.
+// files. Returns its root; each program runs from its folder there.
 std::string scratchProgramTree(const std::string& name);
+// The programs, in the order of programs.txt.
+std::vector<std::string> programNames();
