@@ -58,11 +58,16 @@ build_windows_programs() {
 
 # A Wine prefix of the Windows build's own, made once (marked ready only when
 # every step worked, also where a caller's || turns off set -e): exports
-# WINEPREFIX and WINEDEBUG for what runs next. A prefix's server and desktop process keep
-# the X display of the first program they served: each use of the prefix
-# waits until the previous one has ended (wine_prefix_done).
+# WINEPREFIX, WINEDEBUG and a UTF-8 locale for what runs next. A prefix's
+# server and desktop process keep the X display of the first program they
+# served: each use of the prefix waits until the previous one has ended
+# (wine_prefix_done).
 prepare_wine_prefix() {
   export WINEPREFIX="$windows_build_dir/wine-prefix" WINEDEBUG=-all
+  # Wine reads Unix file names in the locale's character set: under the C
+  # locale (no LANG, as on many fresh machines) it cannot open a folder whose
+  # name has a non-ASCII letter.
+  [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
   if ! [ -f "$WINEPREFIX/.kelvara-ready" ]; then
     echo "Making a Wine prefix in $WINEPREFIX"
     # Without Wine's .NET and HTML engines, which the programs do not use: no
