@@ -3,6 +3,10 @@
 # cannot use the host's libraries (web, Windows). Sourced by web-setup.sh and
 # windows-setup.sh.
 
+# What these steps need: apt-get source, patch, and the header-only utf8cpp
+# Debian's assimp builds against.
+source_build_packages=(dpkg-dev patch libutfcpp-dev)
+
 # apt-get source needs a deb-src entry; mirrors the main archive's if none exists.
 ensure_debian_sources() {
   if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
@@ -66,18 +70,27 @@ build_zlib_and_minizip() {
     "$(pkg_config_escaped "$prefix")" "$what" >"$prefix/lib/pkgconfig/minizip.pc"
 }
 
-# The assimp source folder in $1, Debian's draco patch reversed (once):
-# Debian makes draco a hard requirement, which these builds do without.
+# The assimp source folder in the freshly fetched $1, Debian's draco patch
+# reversed: Debian makes draco a hard requirement, which these builds do without.
 assimp_source() {
   local assimp
   assimp="$(source_folder "$1" assimp)"
-  if [ -f "$assimp/debian/patches/use-system-libdraco.patch" ] && ! [ -f "$assimp/.draco-patch-reversed" ]; then
-    (cd "$assimp" && patch -R -p1 -s <debian/patches/use-system-libdraco.patch && touch .draco-patch-reversed)
+  if [ -f "$assimp/debian/patches/use-system-libdraco.patch" ]; then
+    (cd "$assimp" && patch -R -p1 -s <debian/patches/use-system-libdraco.patch)
   fi
   echo "$assimp"
 }
 
-# build_assimp cmake-command... -- sources build prefix [flags...]: assimp as
+# install_with_cmake what build configure-command...: configures the build
+# folder with the command, builds it and installs it, saying what failed.
+install_with_cmake() {
+  local what="$1" build="$2"; shift 2
+  run_quietly "configuring $what" "$@" -B "$build"
+  run_quietly "building $what" cmake --build "$build" -j "$(nproc)"
+  run_quietly "installing $what" cmake --install "$build"
+}
+
+# build_assimp cmake-command... -- source build prefix [flags...]: assimp as
 # a static library with the OBJ importer only (and the importers named by
 # further -DASSIMP_BUILD_<X>_IMPORTER=ON flags), against the zlib in prefix;
 # further flags win over the defaults here. Debian's source uses the host's
@@ -86,10 +99,8 @@ build_assimp() {
   local configure=()
   while [ "$1" != -- ]; do configure+=("$1"); shift; done
   shift
-  local sources="$1" build="$2" prefix="$3"; shift 3
-  local assimp
-  assimp="$(assimp_source "$sources")"
-  run_quietly "configuring assimp in $build" env PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" "${configure[@]}" -S "$assimp" -B "$build" \
+  local assimp="$1" build="$2" prefix="$3"; shift 3
+  install_with_cmake "assimp in $build" "$build" env PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" "${configure[@]}" -S "$assimp" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_CXX_FLAGS="-I/usr/include/utf8cpp" \
     -DASSIMP_BUILD_ALL_IMPORTERS_BY_DEFAULT=OFF -DASSIMP_BUILD_OBJ_IMPORTER=ON -DASSIMP_NO_EXPORT=ON \
@@ -97,6 +108,4 @@ build_assimp() {
     -DASSIMP_BUILD_DOCS=OFF -DASSIMP_BUILD_DRACO=OFF -DASSIMP_BUILD_ZLIB=OFF -DASSIMP_WARNINGS_AS_ERRORS=OFF \
     -DASSIMP_INSTALL_PDB=OFF -DASSIMP_BUILD_MINIZIP=OFF \
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" "$@"
-  run_quietly "building assimp in $build" cmake --build "$build" -j "$(nproc)"
-  run_quietly "installing assimp from $build" cmake --install "$build"
 }

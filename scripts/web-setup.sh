@@ -8,7 +8,7 @@ web_build_dir="${KELVARA_WEB_BUILD_DIR:-$repo_root/build-web}"
 web_deps_dir="$web_build_dir/deps"
 # chromium-sandbox: Chromium run by a user other than root sandboxes itself
 # with it where user namespaces are refused (containers, chroots).
-web_packages=(emscripten chromium chromium-sandbox dpkg-dev patch libutfcpp-dev)
+web_packages=(emscripten chromium chromium-sandbox "${source_build_packages[@]}")
 
 # Debian's node and npm only where the commands are missing: Debian's npm
 # conflicts with a node installed from elsewhere.
@@ -48,7 +48,7 @@ assimp_catching_functions=(_ZN6Assimp8Importer8ReadFileEPKcj
 # What the libraries are built from: this recipe (with the shared steps), its
 # flags and our patches. A change to any of them rebuilds them.
 web_dependencies_recipe() {
-  { declare -f build_web_dependencies build_zlib_and_minizip pkg_config_escaped assimp_source build_assimp; declare -p web_release_flags assimp_unused_steps assimp_catching_functions
+  { declare -f build_web_dependencies build_zlib_and_minizip pkg_config_escaped assimp_source install_with_cmake build_assimp; declare -p web_release_flags assimp_unused_steps assimp_catching_functions
     cat "$repo_root"/web/*.patch; } |
     sha256sum | cut -d ' ' -f 1
 }
@@ -78,7 +78,7 @@ build_web_dependencies() {
   catching="$(IFS=,; echo "${assimp_catching_functions[*]}")"
   local assimp_flags="-I/usr/include/utf8cpp -sEXCEPTION_CATCHING_ALLOWED=$catching"
   for step in "${assimp_unused_steps[@]}"; do assimp_flags+=" -DASSIMP_BUILD_NO_${step}_PROCESS"; done
-  build_assimp emcmake cmake -- "$sources" "$web_deps_dir/assimp-build" "$prefix" \
+  build_assimp emcmake cmake -- "$assimp" "$web_deps_dir/assimp-build" "$prefix" \
     "${web_release_flags[@]}" -DCMAKE_CXX_FLAGS="$assimp_flags"
   web_dependencies_recipe >"$recipe"
 }

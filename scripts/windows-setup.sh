@@ -9,7 +9,7 @@ windows_build_dir="${KELVARA_WINDOWS_BUILD_DIR:-$repo_root/build-windows}"
 windows_deps_dir="$windows_build_dir/deps"
 windows_toolchain="$repo_root/windows/Toolchain.cmake"
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 wine
-  dpkg-dev patch libutfcpp-dev python3-glad libglm-dev libstb-dev googletest cmake make xvfb xdotool imagemagick)
+  "${source_build_packages[@]}" python3-glad libglm-dev libstb-dev googletest cmake make xvfb xdotool imagemagick)
 # Wine's loader and server: bookworm has no wine64 on PATH.
 wine_loader=/usr/lib/wine/wine64
 wine_server=/usr/lib/wine/wineserver
@@ -26,24 +26,20 @@ build_windows_dependencies() {
   local cross=(cmake -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DKELVARA_WINDOWS_DEPS="$prefix")
 
   echo "Building GLFW for Windows"
-  run_quietly "configuring GLFW for Windows" "${cross[@]}" -S "$(source_folder "$sources" glfw3)" -B "$windows_deps_dir/glfw-build" \
+  install_with_cmake "GLFW for Windows" "$windows_deps_dir/glfw-build" "${cross[@]}" -S "$(source_folder "$sources" glfw3)" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
-  run_quietly "building GLFW for Windows" cmake --build "$windows_deps_dir/glfw-build" -j "$(nproc)"
-  run_quietly "installing GLFW for Windows" cmake --install "$windows_deps_dir/glfw-build"
 
   echo "Building zlib and minizip for Windows"
   build_zlib_and_minizip x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-ar "$sources" "$prefix" Windows
 
   echo "Building assimp for Windows (OBJ and glTF importers)"
-  build_assimp "${cross[@]}" -- "$sources" "$windows_deps_dir/assimp-build" "$prefix" \
+  build_assimp "${cross[@]}" -- "$(assimp_source "$sources")" "$windows_deps_dir/assimp-build" "$prefix" \
     -DASSIMP_BUILD_GLTF_IMPORTER=ON
 
   echo "Building GoogleTest for Windows"
-  run_quietly "configuring GoogleTest for Windows" "${cross[@]}" -S /usr/src/googletest -B "$windows_deps_dir/googletest-build" \
+  install_with_cmake "GoogleTest for Windows" "$windows_deps_dir/googletest-build" "${cross[@]}" -S /usr/src/googletest \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF
-  run_quietly "building GoogleTest for Windows" cmake --build "$windows_deps_dir/googletest-build" -j "$(nproc)"
-  run_quietly "installing GoogleTest for Windows" cmake --install "$windows_deps_dir/googletest-build"
   touch "$prefix/.complete"
 }
 
@@ -100,10 +96,8 @@ run_windows_tests() {
   "$wine_server" -p
   at_exit "WINEPREFIX='$WINEPREFIX' '$wine_server' -k 2>/dev/null || true"
   "$wine_loader" wineboot </dev/null >/dev/null 2>&1
-  local status=0
   echo "Running the Windows tests in $windows_build_dir under Wine"
-  ctest --test-dir "$windows_build_dir" --output-on-failure --timeout 600 || status=1
-  return "$status"
+  ctest --test-dir "$windows_build_dir" --output-on-failure --timeout 600
 }
 
 # Waits until the prefix's server has ended (a few seconds after its last program).

@@ -88,7 +88,7 @@ function compileProgramEarly(wasmFile) {
 // or has it turned off fails to create that context, and the program's
 // window with it (a test context of our own would cost a tenth of a second).
 const webgl2Missing = 'This page needs WebGL2, which this browser does not offer (or has turned off), so the program cannot run here.';
-canvas.addEventListener('webglcontextcreationerror', () => {
+Module.canvas.addEventListener('webglcontextcreationerror', () => {
   page.webgl2Missing = true;
   setStatus(webgl2Missing);
 });

@@ -3,13 +3,7 @@
 // JPEG put together from its markers.
 #pragma once
 
-#include <fstream>
 #include <string>
-
-inline std::string writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    return path;
-}
 
 using namespace std::string_literals;  // keeps the NULs inside byte strings
 

@@ -35,11 +35,6 @@ std::string writePng(const std::string& dir, int width, int height, int channels
     return path;
 }
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 }  // namespace
 
 TEST(DecodeImage, EveryChannelCountAndOddWidths) {

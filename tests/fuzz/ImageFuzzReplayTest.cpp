@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "FuzzInputs.h"
 #include "ImageLoadPaths.h"
 #include "Paths.h"
 #include "GlContext.h"
@@ -20,11 +21,6 @@
 namespace {
 
 const std::filesystem::path fuzzFolder = std::filesystem::path(sourceDir()) / "fuzz" / "image_load";
-
-std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-}
 
 // The largest the process's address space has been, in kB: it grows with any
 // reservation, even one whose pages are never touched.
@@ -43,20 +39,16 @@ using ImageFuzzReplay = GlContextTest;
 
 TEST_F(ImageFuzzReplay, SeedsAndFoundInputsLoadEveryWay) {
     const std::string dir = scratchDir("image-fuzz-replay");
-    size_t replayed = 0;
-    for (const char* folder : {"corpus", "regressions"}) {
-        for (const std::filesystem::path& file : filesIn(fuzzFolder / folder)) {
-            SCOPED_TRACE(file.string());
-            const std::string bytes = readBytes(file);
-            testing::internal::CaptureStdout();
-            const std::string fault =
-                loadThroughEveryPath(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), dir);
-            testing::internal::GetCapturedStdout();
-            EXPECT_EQ(fault, "");
-            ++replayed;
-        }
+    const std::vector<std::filesystem::path> inputs = fuzzInputs("image_load");
+    for (const std::filesystem::path& file : inputs) {
+        SCOPED_TRACE(file.string());
+        const std::string bytes = readBytes(file);
+        testing::internal::CaptureStdout();
+        const std::string fault = loadThroughEveryPath(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), dir);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(fault, "");
     }
-    EXPECT_GT(replayed, 20u);
+    EXPECT_GT(inputs.size(), 20u);
 }
 
 TEST(ImageFuzzFinding, PngChunkDeclaringAGigabyteIsRefusedWithoutReservingIt) {

@@ -8,17 +8,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "FuzzInputs.h"
 #include "Paths.h"
 #include "ModelFixtures.h"
 #include "SplitInput.h"
 
 namespace {
 
-const std::filesystem::path fuzzFolder = std::filesystem::path(sourceDir()) / "fuzz" / "model_import";
-
 SplitInput readInput(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::string bytes = readBytes(file);
     return splitInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
@@ -28,17 +26,14 @@ using ModelFuzzReplay = ModelFilesTest;
 
 TEST_F(ModelFuzzReplay, SeedsAndFoundInputsImportAndDraw) {
     const Shader shader = makeFuzzShader(dir);
-    size_t replayed = 0;
-    for (const char* folder : {"corpus", "regressions"}) {
-        for (const std::filesystem::path& file : filesIn(fuzzFolder / folder)) {
-            SCOPED_TRACE(file.string());
-            const SplitInput input = readInput(file);
-            testing::internal::CaptureStdout();
-            importAndDraw(input, dir, shader);
-            testing::internal::GetCapturedStdout();
-            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-            ++replayed;
-        }
+    const std::vector<std::filesystem::path> inputs = fuzzInputs("model_import");
+    for (const std::filesystem::path& file : inputs) {
+        SCOPED_TRACE(file.string());
+        const SplitInput input = readInput(file);
+        testing::internal::CaptureStdout();
+        importAndDraw(input, dir, shader);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
-    EXPECT_GT(replayed, 0u);
+    EXPECT_GT(inputs.size(), 0u);
 }

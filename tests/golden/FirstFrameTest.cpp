@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "AppRun.h"
-#include "GoldenTolerance.h"
+#include "GoldenCompare.h"
 #include "Paths.h"
 
 namespace {
@@ -38,12 +38,8 @@ TEST_P(FirstFrame, MatchesTheReferenceAndEndsWithEscape) {
     const Image picture = app.waitForStillPicture(60.0);
     ASSERT_FALSE(picture.empty());
 
-    const Image reference = loadImage(sourceDir() + "/tests/golden/references/" + c.reference);
-    ASSERT_FALSE(reference.empty()) << "no reference " << c.reference;
-    const std::string diffPath = scratchDir(std::string("first-frame-") + c.program) + "/diff.png";
-    const ImageDifference difference = compareImages(picture, reference, channelTolerance, diffPath);
-    EXPECT_LE(difference.differingPixels, differingPixelBudget)
-        << "largest channel difference " << difference.largestChannelDifference << "; see " << diffPath;
+    ASSERT_NO_FATAL_FAILURE(
+        expectMatchesReference(picture, c.reference, scratchDir(std::string("first-frame-") + c.program) + "/diff.png"));
 
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "GoldenTolerance.h"
+#include "GoldenCompare.h"
 #include "Image.h"
 #include "Paths.h"
 
@@ -43,12 +43,7 @@ TEST_P(GoldenFrame, MatchesTheReference) {
         std::cout << "wrote " << referencePath << std::endl;
         return;
     }
-    const Image reference = loadImage(referencePath);
-    ASSERT_FALSE(reference.empty()) << "no reference " << c.frame;
-    const std::string diffPath = out + "/diff-" + c.frame;
-    const ImageDifference difference = compareImages(captured, reference, channelTolerance, diffPath);
-    EXPECT_LE(difference.differingPixels, differingPixelBudget)
-        << "largest channel difference " << difference.largestChannelDifference << "; see " << diffPath;
+    expectMatchesReference(captured, c.frame, out + "/diff-" + c.frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, GoldenFrame,

@@ -14,12 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Image filled(int width, int height, std::array<unsigned char, 3> colour) {
-    Image image{width, height, {}};
-    for (int i = 0; i < width * height; ++i) image.rgb.insert(image.rgb.end(), colour.begin(), colour.end());
-    return image;
-}
-
 int run(const std::string& command) { return std::system(command.c_str()); }
 
 }  // namespace
@@ -30,8 +24,8 @@ TEST(GoldenSideBySide, ShowsEachChangedReferenceBesideTheCommittedOne) {
     fs::copy_file(sourceDir() + "/tools/golden/side-by-side.sh", repo / "tools/golden/side-by-side.sh");
     const fs::path references = repo / "tests/golden/references";
     fs::create_directories(references);
-    const Image red = filled(6, 4, {200, 0, 0});
-    const Image blue = filled(6, 4, {0, 0, 200});
+    const Image red = solidImage(6, 4, {200, 0, 0});
+    const Image blue = solidImage(6, 4, {0, 0, 200});
     saveImage(red, (references / "changed.png").string());
     saveImage(red, (references / "same.png").string());
     const std::string git = "git -C " + repo.string() + " -c user.name=test -c user.email=test@localhost ";

@@ -16,18 +16,13 @@
 
 namespace {
 
-std::string writeFile(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-}
-
 constexpr int failedImportStatus = 42;
 
 // Imports, through assimp's own file system, an OBJ naming the library.
 Unguarded importUnguarded(const std::string& mtl) {
     const std::string dir = scratchDir("unguarded");
-    writeFile(dir + "/m.mtl", mtl);
-    const std::string obj = writeFile(dir + "/m.obj", objWithMaterials("m.mtl", {"a"}));
+    writeBytes(dir + "/m.mtl", mtl);
+    const std::string obj = writeBytes(dir + "/m.obj", objWithMaterials("m.mtl", {"a"}));
     const pid_t child = fork();
     if (child == 0) {
         Assimp::Importer importer;

@@ -41,11 +41,6 @@ constexpr Damage allDamage[] = {Damage::Missing, Damage::Empty,     Damage::Trun
 // exactly as a missing file is.
 constexpr Damage unreadable[] = {Damage::Missing, Damage::Pipe, Damage::Directory, Damage::Endless};
 
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Material library edits on which Debian's assimp 5.2.5 crashes: the file's
 // texture statement moved before its "newmtl", and its first "newmtl" made
 // the indented first line.
@@ -83,8 +78,8 @@ void damage(const fs::path& file, Damage how) {
         break;
     case Damage::TextureFirst:
     case Damage::IndentedFirst: {
-        const std::string mtl = contentOf(file);
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << (how == Damage::TextureFirst ? textureFirst(mtl) : indentedFirst(mtl));
+        const std::string mtl = readBytes(file);
+        writeBytes(file.string(), how == Damage::TextureFirst ? textureFirst(mtl) : indentedFirst(mtl));
         break;
     }
     }
@@ -231,7 +226,7 @@ std::vector<BadInputCase> cases() {
         const std::string refused = "ERROR::MATERIAL::FILE_REFUSED ../" + material + ": line ";
         const std::string why = " sets a texture (\"map_Kd\") before any \"newmtl\"";
         const std::string crashes = ", on which assimp's material reader crashes\n";
-        const std::string indented = indentedFirst(contentOf(fs::path(sourceDir()) / material));
+        const std::string indented = indentedFirst(readBytes(fs::path(sourceDir()) / material));
         const std::string indentedLine = std::to_string(1 + std::count(indented.begin(), indented.begin() + indented.find(textureStatement), '\n'));
         add("catwalk", material, Damage::TextureFirst, repeated(refused + "1" + why + crashes, imports));
         add("catwalk", material, Damage::IndentedFirst,

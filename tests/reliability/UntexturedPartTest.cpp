@@ -26,12 +26,6 @@ Image stillPicture(const fs::path& root) {
     return picture;
 }
 
-Image solidImage(int width, int height, std::array<unsigned char, 3> colour) {
-    Image image{width, height, {}};
-    for (int i = 0; i < width * height; ++i) image.rgb.insert(image.rgb.end(), colour.begin(), colour.end());
-    return image;
-}
-
 }  // namespace
 
 TEST(UntexturedPart, DrawsInNeutralGreyWhateverOtherModelsHold) {

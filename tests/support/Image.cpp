@@ -15,6 +15,12 @@ std::array<int, 3> Image::at(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
+Image solidImage(int width, int height, std::array<unsigned char, 3> colour) {
+    Image image{width, height, {}};
+    for (int i = 0; i < width * height; ++i) image.rgb.insert(image.rgb.end(), colour.begin(), colour.end());
+    return image;
+}
+
 Image loadImage(const std::string& path) {
     Image image;
     int channels = 0;

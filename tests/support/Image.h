@@ -18,6 +18,8 @@ struct Image {
 };
 
 Image loadImage(const std::string& path);
+// A picture of one colour.
+Image solidImage(int width, int height, std::array<unsigned char, 3> colour);
 void saveImage(const Image& image, const std::string& path);
 
 // Largest per-channel difference between two colours.

@@ -21,6 +21,10 @@ std::string programBinary(const std::string& program);
 // A fresh empty directory under the build tree for one test's files, removed
 // when the test process ends with every test passed.
 std::string scratchDir(const std::string& name);
+// A file's bytes, as they are (empty when it cannot be read).
+std::string readBytes(const std::filesystem::path& file);
+// Writes bytes as the whole of the file and returns its path.
+std::string writeBytes(const std::string& path, const std::string& bytes);
 // The regular files of a folder (none if it does not exist), sorted, without its README.md.
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);
 // A fresh copy of everything the programs read (shaders, images, models),

@@ -18,10 +18,10 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const os = require('os');
-const { startSession, webBuildDir } = require('../tests/browser.js');
+const { startSession, webBuildDir, desktop } = require('../tests/browser.js');
 const { serveFolder } = require('../serve.js');
 const { buildPeerPages } = require('./three/build.js');
-const { median, spread, frameFigures } = require('./page-figures.js');
+const { median, spread, frameFigures, freshLoad } = require('./page-figures.js');
 
 const runs = Number(process.argv[2] || 5);
 const frames = Number(process.argv[3] || 300);
@@ -34,11 +34,8 @@ const loadAverage = () => os.loadavg().map((l) => l.toFixed(1)).join(' ');
 
 // One load of a page in a fresh browser context, until `frames` frames
 // after the first.
-async function measureLoad(browser, url) {
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await context.newPage();
-    await page.setViewport({ width: 840, height: 1100 });
+function measureLoad(browser, url) {
+  return freshLoad(browser, desktop, async (page) => {
     const network = await page.createCDPSession();
     let transferred = 0;
     network.on('Network.loadingFinished', (event) => { transferred += event.encodedDataLength; });
@@ -46,9 +43,7 @@ async function measureLoad(browser, url) {
     await page.goto(url);
     const figures = await frameFigures(page, frames);
     return { ...figures, transferred };
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 function fileSizes(folder, files) {

@@ -32,4 +32,17 @@ async function frameFigures(page, frames) {
   };
 }
 
-module.exports = { median, spread, frameFigures };
+// Runs use(page) on a page of a fresh browser context (nothing cached) on the
+// screen (a puppeteer viewport), and closes the context after.
+async function freshLoad(browser, screen, use) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport(screen);
+    return await use(page);
+  } finally {
+    await context.close();
+  }
+}
+
+module.exports = { median, spread, frameFigures, freshLoad };

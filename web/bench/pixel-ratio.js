@@ -10,7 +10,7 @@
 
 const os = require('os');
 const { startSession, desktop, phone } = require('../tests/browser.js');
-const { spread, frameFigures } = require('./page-figures.js');
+const { spread, frameFigures, freshLoad } = require('./page-figures.js');
 
 const runs = Number(process.argv[2] || 3);
 const frames = Number(process.argv[3] || 200);
@@ -21,17 +21,12 @@ const screens = [
   ['phone 390 wide, ratio 3', phone],
 ];
 
-async function measureLoad(browser, url, screen) {
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await context.newPage();
-    await page.setViewport(screen);
+function measureLoad(browser, url, screen) {
+  return freshLoad(browser, screen, async (page) => {
     await page.goto(url);
     const figures = await frameFigures(page, frames);
     return { ...figures, buffer: await page.evaluate(() => [Module.canvas.width, Module.canvas.height]) };
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 (async () => {

@@ -5,8 +5,7 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSession, openPage, expectCleanRun, clearColour } = require('./browser.js');
-const facts = require('./browser.js').facts;
+const { startSession, openPage, expectCleanRun, clearColour, facts } = require('./browser.js');
 
 let session;
 before(async () => { session = await startSession(); });

@@ -85,10 +85,9 @@ test('boxview: holding the W control flies forward, and the scene stops when it 
   const { page, problems } = await freshPage('boxview');
   const start = scene(await grabCanvas(page));
   await holdControl(page, 'KeyW', 15);
-  const flown = await grabCanvas(page);
-  assert.ok(scene(flown).count > start.count * 1.05, `the scene grew (${start.count} -> ${scene(flown).count})`);
-  await waitForFrames(page, 10);
-  assert.equal(flown.changedPixels(await grabCanvas(page), 0).length, 0, 'the W key was released with the finger');
+  const flown = scene(await grabCanvas(page));
+  assert.ok(flown.count > start.count * 1.05, `the scene grew (${start.count} -> ${flown.count})`);
+  await expectStill(page, 'the W key was released with the finger');
   await expectCleanRun(page, problems);
   await page.close();
 });

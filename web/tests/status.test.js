@@ -24,11 +24,13 @@ const animationFrames = (page, count) => page.evaluate((n) => new Promise((resol
   requestAnimationFrame(tick);
 }), count);
 
+// status: the whole line, or a pattern it matches.
 async function expectStopped(page, status) {
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('stopped: '), { timeout: 30000 });
   const framesThen = await framesOf(page);
   await animationFrames(page, 10);
-  assert.equal(await statusOf(page), status);
+  if (status instanceof RegExp) assert.match(await statusOf(page), status);
+  else assert.equal(await statusOf(page), status);
   assert.equal(await framesOf(page), framesThen, 'no frame after the stop');
 }
 
@@ -53,10 +55,7 @@ for (const [name, breakCopy, status] of brokenCopies) {
     const server = await serveFolder(dir);
     try {
       const { page } = await openPage(session.browser, `http://127.0.0.1:${server.address().port}/boxview.html`, { frames: 0 });
-      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('stopped: '), { timeout: 30000 });
-      await animationFrames(page, 10);
-      if (typeof status === 'string') assert.equal(await statusOf(page), status);
-      else assert.match(await statusOf(page), status);
+      await expectStopped(page, status);
       assert.equal(await framesOf(page), 0);
       await page.close();
     } finally {

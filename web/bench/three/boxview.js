@@ -2,10 +2,10 @@
 // shader files as our page: ten cubes, each turned 20 degrees more than the
 // last about one axis, seen from (0, 0, 3) along -z.
 import {
-  BufferAttribute, BufferGeometry, DoubleSide, FileLoader, GLSL3, LinearFilter, Mesh, PerspectiveCamera, RawShaderMaterial,
+  BufferAttribute, BufferGeometry, DoubleSide, FileLoader, GLSL3, LinearFilter, Mesh, RawShaderMaterial,
   RepeatWrapping, Scene, TextureLoader, Vector3,
 } from 'three';
-import { aspect, createRenderer, fieldOfView, runFrames } from './peer-page.js';
+import { createCamera, createRenderer, runFrames } from './peer-page.js';
 
 // x, y, z, u, v of the 36 vertices, two triangles a face.
 const faces = [
@@ -69,7 +69,7 @@ async function loadTexture(loader, url) {
     cube.setRotationFromAxisAngle(axis, (20 * i * Math.PI) / 180);
     scene.add(cube);
   });
-  const camera = new PerspectiveCamera(fieldOfView, aspect, 0.1, 100);
+  const camera = createCamera();
   camera.position.set(0, 0, 3);
   runFrames(renderer, scene, camera);
 })();

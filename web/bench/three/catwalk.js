@@ -2,10 +2,10 @@
 // files as our page: thirteen parts at their rest-pose joints above the grass
 // (lowered by 2.5, stretched threefold along x), lit by one white point light
 // at (10, 10, 10) and an ambient 0.3, no shadows; the camera as ours starts.
-import { AmbientLight, Color, MathUtils, NoColorSpace, PerspectiveCamera, PointLight, Scene, Vector3 } from 'three';
+import { AmbientLight, Color, MathUtils, NoColorSpace, PointLight, Scene, Vector3 } from 'three';
 import { MTLLoader } from 'three/addons/loaders/MTLLoader.js';
 import { OBJLoader } from 'three/addons/loaders/OBJLoader.js';
-import { aspect, createRenderer, fieldOfView, runFrames } from './peer-page.js';
+import { createCamera, createRenderer, runFrames } from './peer-page.js';
 
 // Each part's file and its joint in the rest pose; the thigh and calf files
 // serve two legs each.
@@ -51,8 +51,10 @@ async function loadModel(folder, name) {
   }
   // The grass shows plain green, as our grass program's object colour.
   grass.traverse((object) => {
-    if (object.material) object.material.color = new Color(0, 1, 0);
-    if (object.material) object.material.map = null;
+    if (object.material) {
+      object.material.color = new Color(0, 1, 0);
+      object.material.map = null;
+    }
   });
   grass.position.set(0, -2.5, 0);
   grass.scale.set(3, 1, 1);
@@ -62,7 +64,7 @@ async function loadModel(folder, name) {
   light.position.set(10, 10, 10);
   scene.add(light);
 
-  const camera = new PerspectiveCamera(fieldOfView, aspect, 0.1, 100);
+  const camera = createCamera();
   camera.position.set(2.5, 1.25, 5);
   const yaw = MathUtils.degToRad(-115);
   const pitch = MathUtils.degToRad(-20);

@@ -2,7 +2,7 @@
 // 800x600 canvas drawing as ours do (no colour management, no antialiasing,
 // the same clear colour), a frame loop on the browser's animation frames, and
 // the figures the benchmark reads, taken as our page takes them.
-import { ColorManagement, Color, LinearSRGBColorSpace, WebGLRenderer } from 'three';
+import { ColorManagement, Color, LinearSRGBColorSpace, PerspectiveCamera, WebGLRenderer } from 'three';
 
 ColorManagement.enabled = false;
 
@@ -35,5 +35,6 @@ export function runFrames(renderer, scene, camera) {
 }
 
 // The same perspective as ours: 45 degrees, 800 / 600, from 0.1 to 100.
-export const fieldOfView = 45;
-export const aspect = 800 / 600;
+export function createCamera() {
+  return new PerspectiveCamera(45, 800 / 600, 0.1, 100);
+}
