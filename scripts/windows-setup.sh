@@ -54,12 +54,16 @@ build_windows_programs() {
 
 # A Wine prefix of the Windows build's own, made once (marked ready only when
 # every step worked, also where a caller's || turns off set -e): exports
-# WINEPREFIX, WINEDEBUG and a UTF-8 locale for what runs next. A prefix's
+# WINEPREFIX, WINEDEBUG, the DLL overrides and a UTF-8 locale for what runs next. A prefix's
 # server and desktop process keep the X display of the first program they
 # served: each use of the prefix waits until the previous one has ended
 # (wine_prefix_done).
 prepare_wine_prefix() {
   export WINEPREFIX="$windows_build_dir/wine-prefix" WINEDEBUG=-all
+  # GLFW loads an XInput DLL for joysticks, which the programs do not use, and
+  # unloads it in glfwTerminate; Wine's keeps a thread of its own running, which
+  # then faults in the unloaded code (a unit test under load, one run in five).
+  export WINEDLLOVERRIDES="xinput1_1,xinput1_2,xinput1_3,xinput1_4,xinput9_1_0=d"
   # Wine reads Unix file names in the locale's character set: under the C
   # locale (no LANG, as on many fresh machines) it cannot open a folder whose
   # name has a non-ASCII letter.

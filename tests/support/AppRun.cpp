@@ -12,7 +12,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -239,17 +238,4 @@ std::string readFile(const std::string& path) {
 }  // namespace
 
 std::string AppProcess::output() const { return readFile(outputPath); }
-std::string AppProcess::errorOutput() const {
-    std::string errors = readFile(errorPath);
-    // Wine's report of a fault in another thread while a process that had
-    // already ended with exit code 0 was being taken down: the program's own
-    // work was done. A fault while it runs ends it with the fault's code instead.
-    static const std::regex faultAtTeardown(
-        "wine: Unhandled page fault on [a-z]+ access to [0-9A-F]+ at address [0-9A-F]+ "
-        "\\(thread [0-9a-f]+\\), starting debugger\\.\\.\\.\n");
-    if (exitCode == 0 && std::regex_search(errors, faultAtTeardown) &&
-        knownWineDifference("another thread faulted while the ended program was taken down (exit code 0)")) {
-        errors = std::regex_replace(errors, faultAtTeardown, "");
-    }
-    return errors;
-}
+std::string AppProcess::errorOutput() const { return readFile(errorPath); }

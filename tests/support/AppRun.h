@@ -72,9 +72,7 @@ public:
     // timedOut when it outlives the timeout, which kills it; later calls give the same.
     int waitForExit(double timeoutSeconds = 30.0);
     std::string output() const;       // everything written to standard output so far
-    // and to standard error (sanitizer and GL check reports); under Wine without
-    // its report of a fault in another thread after exit code 0 (AppRun.cpp)
-    std::string errorOutput() const;
+    std::string errorOutput() const;  // and to standard error (sanitizer and GL check reports)
 
 private:
     void xdotool(const std::string& arguments);
