@@ -1,7 +1,7 @@
 // ObjWriter.cpp
 #include "ObjWriter.h"
 
-#include <stb_image_write.h>
+#include <PngWriter.h>
 
 #include <cstdio>
 
@@ -69,6 +69,6 @@ bool writeMtl(const std::filesystem::path& dir, const std::string& name, const s
 }
 
 bool writePng(const std::filesystem::path& path, const Image& img) {
-    return stbi_write_png(path.string().c_str(), img.width, img.height, 3, img.rgb.data(), img.width * 3) != 0 ||
+    return writePngFile(path.string(), img.width, img.height, 3, img.rgb.data()) ||
            reportUnwritten(path);
 }

@@ -2,6 +2,7 @@
 // Draws boxview's two images: "container.jpg", the face of a wooden crate, and
 // "awesomeface.png", a smiling face on a transparent background (RGBA).
 // Usage: make_crate_images <output-dir>. The output is the same on every run.
+#include <PngWriter.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
     const std::string cratePath = dir + "/container.jpg";
     const std::string facePath = dir + "/awesomeface.png";
     if (!stbi_write_jpg(cratePath.c_str(), crateSize, crateSize, 3, crate.data(), 90) ||
-        !stbi_write_png(facePath.c_str(), faceSize, faceSize, 4, face.data(), faceSize * 4)) {
+        !writePngFile(facePath, faceSize, faceSize, 4, face.data())) {
         std::fprintf(stderr, "could not write the images into %s\n", dir.c_str());
         return 1;
     }
