@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both programs for release in build-package/
+# Installs what is missing, builds every program for release in build-package/
 # and makes the Debian package build-package/kelvara_<version>_amd64.deb with
 # CPack (installing to /usr; its dependencies from dpkg-shlibdeps), then checks
 # it with lintian, failing on any error.
@@ -35,8 +35,8 @@ fi
 configure_build_tree "$package_dir" -DCMAKE_BUILD_TYPE=Release \
   -DKELVARA_BUILD_TOOLS=OFF -DKELVARA_BUILD_BENCHMARKS=OFF -DKELVARA_BUILD_TESTS="$test_package"
 # What the package holds; for the test also the test.
-targets=(icons debian_changelog)
-mapfile -t -O ${#targets[@]} targets < <(grep '^[a-z]' "$repo_root/programs.txt")
+mapfile -t programs < <(grep '^[a-z]' "$repo_root/programs.txt")
+targets=("${programs[@]}" icons debian_changelog)
 "$test_package" && targets+=(installed_program_test)
 build_tree "$package_dir" "${targets[@]}"
 
@@ -91,14 +91,14 @@ as_root mount -t proc proc "$chroot_dir/proc"
 at_exit unmount_chroot
 wait_for_lock=(-o DPkg::Lock::Timeout=600)
 as_root cp "$deb" "$chroot_dir/tmp/"
-chmod 644 "$chroot_dir/tmp/$(basename "$deb")"
+as_root chmod 644 "$chroot_dir/tmp/$(basename "$deb")"
 echo "Installing $(basename "$deb") in the fresh system with apt-get"
 run_quietly "apt-get update in the fresh system" chroot_run apt-get "${wait_for_lock[@]}" update
 run_quietly "apt-get install ./$(basename "$deb") in the fresh system" chroot_run \
   env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y --no-install-recommends \
   "/tmp/$(basename "$deb")"
 # The package alone brings every library the programs load.
-for program in $(grep '^[a-z]' "$repo_root/programs.txt"); do
+for program in "${programs[@]}"; do
   if chroot_run ldd "/usr/lib/kelvara/$program" | grep 'not found'; then
     echo "Failed: the package leaves libraries of $program uninstalled (above)" >&2
     exit 1
