@@ -4,10 +4,11 @@
 # CPack (installing to /usr; its dependencies from dpkg-shlibdeps), then checks
 # it with lintian, failing on any error.
 # --test: also makes a fresh minimal Debian of the machine's release in
-# build-package/chroot (debootstrap, from the machine's own mirror; root
-# only), installs the package there with apt-get and runs the installed
+# build-package/chroot (debootstrap, from the machine's own mirror; needs
+# root or sudo), installs the package there with apt-get and runs the installed
 # programs' test inside it: each launcher started from / on an X server of
-# that system draws its first frame as the reference has it. Takes minutes.
+# that system draws its first frame as the reference has it. The system is
+# removed again when all went well. Takes a minute or two.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -54,9 +55,17 @@ chroot_dir="$package_dir/chroot"
 chroot_run() {
   as_root chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
 }
-chroot_mounted() { grep -q " $chroot_dir/" /proc/mounts; }
 unmount_chroot() {
   if grep -q " $chroot_dir/proc " /proc/mounts; then as_root umount "$chroot_dir/proc"; fi
+}
+# Never removes a folder still mounted inside it (a mount of the machine's own).
+remove_chroot() {
+  unmount_chroot
+  if grep -q " $chroot_dir/" /proc/mounts; then
+    echo "Failed: something is still mounted under $chroot_dir; unmount it first" >&2
+    return 1
+  fi
+  as_root rm -rf "$chroot_dir"
 }
 
 . /etc/os-release
@@ -65,12 +74,7 @@ if [ -z "$mirror" ]; then
   echo "Failed: the machine's apt sources name no mirror of Debian $VERSION_CODENAME (run apt-get update)" >&2
   exit 1
 fi
-unmount_chroot
-if chroot_mounted; then
-  echo "Failed: something is still mounted under $chroot_dir; unmount it first" >&2
-  exit 1
-fi
-as_root rm -rf "$chroot_dir"
+remove_chroot
 mkdir -p "$package_dir/debootstrap-cache"
 echo "Making a fresh minimal Debian $VERSION_CODENAME in $chroot_dir from $mirror (minutes)"
 run_quietly "debootstrap --variant=minbase $VERSION_CODENAME" as_root debootstrap --variant=minbase \
@@ -89,13 +93,14 @@ done
 
 as_root mount -t proc proc "$chroot_dir/proc"
 at_exit unmount_chroot
-wait_for_lock=(-o DPkg::Lock::Timeout=600)
+# A busy mirror may drop a download: apt tries it again.
+apt_options=(-o DPkg::Lock::Timeout=600 -o Acquire::Retries=3)
 as_root cp "$deb" "$chroot_dir/tmp/"
 as_root chmod 644 "$chroot_dir/tmp/$(basename "$deb")"
 echo "Installing $(basename "$deb") in the fresh system with apt-get"
-run_quietly "apt-get update in the fresh system" chroot_run apt-get "${wait_for_lock[@]}" update
+run_quietly "apt-get update in the fresh system" chroot_run apt-get "${apt_options[@]}" update
 run_quietly "apt-get install ./$(basename "$deb") in the fresh system" chroot_run \
-  env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y --no-install-recommends \
+  env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" install -y --no-install-recommends \
   "/tmp/$(basename "$deb")"
 # The package alone brings every library the programs load.
 for program in "${programs[@]}"; do
@@ -106,7 +111,7 @@ for program in "${programs[@]}"; do
 done
 
 run_quietly "apt-get install ${chroot_test_packages[*]} in the fresh system" chroot_run \
-  env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y --no-install-recommends \
+  env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" install -y --no-install-recommends \
   "${chroot_test_packages[@]}"
 # The test, and what it reads, at the paths it was built with.
 test_binary="$package_dir/tests/package/installed_program_test"
@@ -117,4 +122,6 @@ for path in "$test_binary" "$repo_root/programs.txt" "$repo_root/LICENSE" "$repo
 done
 echo "Running the installed programs' test in the fresh system"
 chroot_run env KELVARA_INSTALLED_ROOT=/ "$test_binary"
+# Kept only when something failed, for a look inside.
+remove_chroot
 echo "The package installs and runs in a fresh Debian $VERSION_CODENAME"
