@@ -28,6 +28,10 @@ chroot_packages=(debootstrap)
 # desktop-file-validate for the desktop entries.
 chroot_test_packages=(xvfb xdotool imagemagick desktop-file-utils)
 
+if "$test_package" && ! can_become_root; then
+  echo "Failed: --test makes and enters a fresh Debian (debootstrap, chroot), which needs root or sudo" >&2
+  exit 1
+fi
 if "$test_package"; then
   install_missing_packages "${packages[@]}" "${package_packages[@]}" "${chroot_packages[@]}"
 else
