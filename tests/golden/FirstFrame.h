@@ -1,0 +1,43 @@
+// FirstFrame.h
+// A program's first frame, left alone after start-up, against its reference:
+// the programs started from the repository and from an installed tree share it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "AppRun.h"
+#include "GoldenCompare.h"
+#include "Paths.h"
+
+struct FirstFrameCase {
+    const char* program;
+    const char* reference;  // under tests/golden/references
+};
+inline void PrintTo(const FirstFrameCase& c, std::ostream* os) { *os << c.program; }
+
+inline std::vector<FirstFrameCase> firstFrameCases() {
+    return {{"boxview", "crates-first-0000.png"}, {"catwalk", "cat-first-0000.png"}};
+}
+
+// Starts binary in workingDirectory on a private X server: its still picture
+// matches the case's reference, and Esc ends it silently with exit code 0.
+inline void expectFirstFrameThenQuietExit(const FirstFrameCase& c, const std::string& binary,
+                                          const std::string& workingDirectory) {
+    XServer server;
+    ASSERT_TRUE(server.running());
+    AppProcess app(server, binary, workingDirectory);
+    ASSERT_TRUE(app.waitForWindow());
+    const Image picture = app.waitForStillPicture(60.0);
+    ASSERT_FALSE(picture.empty());
+
+    ASSERT_NO_FATAL_FAILURE(
+        expectMatchesReference(picture, c.reference, scratchDir(std::string("first-frame-") + c.program) + "/diff.png"));
+
+    app.key("Escape");
+    EXPECT_EQ(app.waitForExit(60.0), 0);
+    EXPECT_EQ(app.output(), "");
+}
