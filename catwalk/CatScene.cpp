@@ -37,7 +37,7 @@ void setUpCatScene(CatScene& scene) {
     scene.catShader->setVec3("lightPos", lightPosition);
 
     scene.grassShader->use();
-    scene.grassShader->setVec3("objectColor", 0.0f, 1.0f, 0.0f);
+    scene.grassShader->setVec3("objectColor", grassColour.r, grassColour.g, grassColour.b);
     scene.grassShader->setVec3("lightColor", 1.0f, 1.0f, 1.0f);
     scene.grassShader->setVec3("lightPos", lightPosition);
 }
