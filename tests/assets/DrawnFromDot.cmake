@@ -1,6 +1,9 @@
 # Draws every graphviz source in a folder as SVG and checks that each drawing
 # is byte for byte the committed one beside its source.
 # -DDOT=<graphviz dot> -DFOLDER=<folder of .dot and .svg> -DOUTPUT=<scratch dir>
+# dot sizes each box by the text as the font found measures it: the sources
+# name DejaVu Sans, which setup.sh installs, so that no substitute font that a
+# machine happens to have moves them.
 if(NOT DOT)
   message(FATAL_ERROR "graphviz's dot was not found when the build was configured (Debian package graphviz)")
 endif()

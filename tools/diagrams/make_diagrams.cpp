@@ -49,8 +49,8 @@ std::string catJointsDot() {
     dot << "// The cat's joint tree, written by tools/diagrams/make_diagrams from catwalk/CatJoints.h.\n"
            "digraph catJoints {\n"
            "  rankdir=LR;\n"
-           "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#fff4e0\", fontname=\"Helvetica\", fontsize=11];\n"
-           "  edge [fontname=\"Helvetica\", fontsize=9, color=\"#805020\"];\n"
+           "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#fff4e0\", fontname=\"DejaVu Sans\", fontsize=11];\n"
+           "  edge [fontname=\"DejaVu Sans\", fontsize=9, color=\"#805020\"];\n"
            "  bodyPoint [label=\"body point\\n(CatPose::bodyPosition)\", shape=ellipse, fillcolor=\"#e0f0ff\"];\n";
     for (std::size_t k = 0; k < catJointCount; ++k) {
         const CatJointSpec& joint = catJoints[k];
