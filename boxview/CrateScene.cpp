@@ -77,6 +77,7 @@ constexpr glm::vec3 tiltAxis{1.0f, 0.3f, 0.5f};
 
 }  // namespace
 
+// Set-up of one texture: a texture object, how it is sampled, then its image.
 unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat) {
     unsigned int texture = 0;
     glGenTextures(1, &texture);
@@ -98,9 +99,13 @@ unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat) {
     return texture;
 }
 
+// Set-up, once before the first frame.
 void setUpCrateScene(CrateScene& scene) {
     scene.ourShader.emplace(crateVertexShaderPath, crateFragmentShaderPath);
 
+    // The cube's vertices into a buffer on the GPU, and a vertex array that
+    // records how the vertex shader reads them: position at location 0,
+    // texture coordinate at location 1.
     glGenVertexArrays(1, &scene.VAO);
     glGenBuffers(1, &scene.VBO);
     glBindVertexArray(scene.VAO);
@@ -116,22 +121,27 @@ void setUpCrateScene(CrateScene& scene) {
     scene.texture1 = loadCrateTexture(crateImageFile, GL_RGB);
     scene.texture2 = loadCrateTexture(faceImageFile, GL_RGBA);
 
+    // Which texture unit each sampler of the fragment shader reads.
     scene.ourShader->use();
     scene.ourShader->setInt("texture1", 0);
     scene.ourShader->setInt("texture2", 1);
 }
 
+// Draw, every frame after the clear.
 void drawCrateScene(const CrateScene& scene, const Camera& camera) {
+    // Both images on the units the samplers read.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.texture1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, scene.texture2);
 
+    // The matrices every cube shares this frame: the camera's.
     const Shader& ourShader = *scene.ourShader;
     ourShader.use();
     ourShader.setMat4("projection", sceneProjection(camera.zoom));
     ourShader.setMat4("view", camera.viewMatrix());
 
+    // The one cube drawn ten times, each with its own model matrix.
     glBindVertexArray(scene.VAO);
     for (unsigned int i = 0; i < 10; i++) {
         glm::mat4 model = glm::mat4(1.0f);
@@ -143,6 +153,7 @@ void drawCrateScene(const CrateScene& scene, const Camera& camera) {
     }
 }
 
+// Clean-up, after the last frame.
 void cleanUpCrateScene(CrateScene& scene) {
     glDeleteVertexArrays(1, &scene.VAO);
     glDeleteBuffers(1, &scene.VBO);

@@ -21,6 +21,8 @@ std::vector<std::string> catSceneModelPaths() {
     return paths;
 }
 
+// Set-up, once before the first frame: two programs from one shader pair, so
+// that each keeps its own uniform values.
 void setUpCatScene(CatScene& scene) {
     scene.catShader.emplace(catVertexShaderPath, catFragmentShaderPath);
     scene.grassShader.emplace(catVertexShaderPath, catFragmentShaderPath);
@@ -31,17 +33,19 @@ void setUpCatScene(CatScene& scene) {
     for (std::size_t k = 0; k < catJointCount; ++k) scene.partModels.emplace_back(modelPaths[k]);
     scene.grassModel.emplace(modelPaths.back());
 
-    // The cat's program keeps "objectColor" at (0, 0, 0): its colour comes from its texture.
+    // The light, set once: uniforms keep their values until set again. The
+    // cat's program keeps "objectColor" at (0, 0, 0): its colour comes from its texture.
     scene.catShader->use();
     scene.catShader->setVec3("lightColor", 1.0f, 1.0f, 1.0f);
     scene.catShader->setVec3("lightPos", lightPosition);
 
     scene.grassShader->use();
-    scene.grassShader->setVec3("objectColor", 0.0f, 1.0f, 0.0f);
+    scene.grassShader->setVec3("objectColor", grassColour.r, grassColour.g, grassColour.b);
     scene.grassShader->setVec3("lightColor", 1.0f, 1.0f, 1.0f);
     scene.grassShader->setVec3("lightPos", lightPosition);
 }
 
+// Draw, every frame after the clear: each part at its joint, then the grass.
 void drawCatScene(const CatScene& scene, const Camera& camera, const CatPose& pose) {
     scene.catShader->use();
     setCameraMatrices(*scene.catShader, camera);
@@ -57,6 +61,8 @@ void drawCatScene(const CatScene& scene, const Camera& camera, const CatPose& po
     scene.grassModel->draw(*scene.grassShader);
 }
 
+// The per-frame update is the pose's: the keys and the walk step change it,
+// the drawing only reads it.
 SceneHooks catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Camera& camera) {
     SceneHooks hooks;
     hooks.setUp = [&scene] { setUpCatScene(scene); };

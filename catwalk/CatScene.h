@@ -34,6 +34,8 @@ struct CatScene {
 };
 
 constexpr glm::vec3 lightPosition{10.0f, 10.0f, 10.0f};
+// The grass program's "objectColor": the grass is drawn in this colour, lit.
+constexpr glm::vec3 grassColour{0.0f, 1.0f, 0.0f};
 
 // Builds both programs, imports the fourteen models and sets the light
 // uniforms. Needs a current GL context; paths are relative to catwalk/.

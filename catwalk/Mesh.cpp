@@ -70,6 +70,8 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std:
     uploadBuffers();
 }
 
+// Set-up, once per mesh: the vertices and the triangles' indices into
+// buffers on the GPU, and a vertex array that records how to read them.
 void Mesh::uploadBuffers() {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -90,6 +92,8 @@ void Mesh::uploadBuffers() {
     glBindVertexArray(0);
 }
 
+// Draw, every frame: each texture on a unit of its own, named to the
+// sampler that reads it, then one indexed draw of all the triangles.
 void Mesh::draw(const Shader& shader) const {
     SamplerNumbering numbering;
     for (std::size_t unit = 0; unit < textures.size(); ++unit) {

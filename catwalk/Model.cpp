@@ -24,10 +24,12 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
+// Set-up: the whole import, GL objects included, happens here once.
 Model::Model(const std::string& path) {
     importFile(path);
 }
 
+// Draw, every frame: the model is its meshes.
 void Model::draw(const Shader& shader) const {
     for (const Mesh& mesh : meshes) mesh.draw(shader);
 }
@@ -102,6 +104,7 @@ std::vector<Texture> Model::collectTextures(const aiMaterial* material, aiTextur
             }
         }
         if (cached) continue;
+        // A new GL texture for an image this model has not loaded yet.
         const Texture texture{loadTextureImage(pathText.c_str(), directory), kind, pathText};
         result.push_back(texture);
         loadedTextures.push_back(texture);

@@ -3,7 +3,8 @@
 # missing, builds, captures every golden frame again and writes it over its
 # reference in tests/golden/references/, then puts each changed one beside
 # its committed version in one picture (build/golden-changes/, committed on
-# the left). Look at them before committing the new references.
+# the left). Look at them before committing the new references. The page
+# tests and the Windows tests compare their frames with the same references.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 

@@ -1,8 +1,9 @@
 // page-facts.cpp
 // Writes page-facts.js, what the pages and their tests take from the programs'
-// own C++ rather than from copies: the clear colour, and for every program of
-// programs.txt the keys it reads as KeyboardEvent.code names. Run by the web
-// build under node, with the host's file system.
+// own C++ rather than from copies: the clear colour, catwalk's grass colour,
+// and for every program of programs.txt the keys it reads as
+// KeyboardEvent.code names. Run by the web build under node, with the host's
+// file system.
 // Usage: page-facts <output file>
 #include <GLFW/glfw3.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CatScene.h"
 #include "ProgramTable.h"
 
 namespace {
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
         "'use strict';\n"
         "var kelvaraFacts = {\n"
         "  clearColour: [%d, %d, %d],\n"
+        "  grassColour: [%g, %g, %g],\n"
         "  keys: {\n%s  },\n"
         "};\n"
         "if (typeof module === 'object') {\n"
@@ -63,6 +66,6 @@ int main(int argc, char** argv) {
         "} else {\n"
         "  document.documentElement.style.setProperty('--clear-colour', 'rgb(' + kelvaraFacts.clearColour + ')');\n"
         "}\n",
-        clear[0], clear[1], clear[2], keys.c_str());
+        clear[0], clear[1], clear[2], grassColour.r, grassColour.g, grassColour.b, keys.c_str());
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -19,9 +19,18 @@ std::string boxviewBinary() { return programBinary("boxview"); }
 std::string scratchTree(const std::string& name) { return scratchProgramTree(name) + "/boxview"; }
 
 bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColourBytes()) <= 3; }
-// The face over the wood is a bright yellow; the bare wood a darker orange brown.
-bool isFaceYellow(const std::array<int, 3>& c) { return c[0] > 190 && c[1] > 150 && c[2] < 80; }
-bool isWood(const std::array<int, 3>& c) { return c[0] > c[1] && c[1] > c[2] && c[0] - c[2] > 40 && c[1] < 145; }
+
+// The capture tool's first frame from the starting camera: what each image
+// and the shader's mix of them give at a point, whatever their colours.
+const Image& firstFrameReference() {
+    static const Image reference = loadImage(sourceDir() + "/tests/golden/references/crates-first-0000.png");
+    return reference;
+}
+
+// Inside a face of a crate, away from its edges, a frame differs from another
+// drawn alike by a few levels at most.
+constexpr int sameColour = 8;
+bool sameAt(const Image& a, const Image& b, int x, int y) { return colourDistance(a.at(x, y), b.at(x, y)) <= sameColour; }
 
 class BoxviewApp : public ::testing::Test {
 protected:
@@ -42,9 +51,10 @@ TEST_F(BoxviewApp, DrawsTheCratesStillUntilAKeyMovesTheCamera) {
         EXPECT_TRUE(isClear(first.at(x, y))) << x << "," << y;
     }
     // Cube 0 straight ahead: the face image over the middle, wood around it.
-    EXPECT_TRUE(isFaceYellow(first.at(400, 300)));
-    EXPECT_TRUE(isWood(first.at(500, 200)));
-    EXPECT_TRUE(isWood(first.at(300, 400)));
+    ASSERT_FALSE(firstFrameReference().empty());
+    for (auto [x, y] : {std::pair{400, 300}, {500, 200}, {300, 400}}) {
+        EXPECT_TRUE(sameAt(first, firstFrameReference(), x, y)) << x << "," << y;
+    }
 
     // Nothing held: nothing changes.
     EXPECT_EQ(compareImages(first, app.capture(), 0).differingPixels, 0);
@@ -67,9 +77,9 @@ TEST_F(BoxviewApp, MouseTurnsAndScrollZooms) {
 
     app.scroll(true, 10);  // forward narrows the field of view: cube 0 grows past its old edge
     const Image zoomed = app.waitForStillPicture();
-    EXPECT_TRUE(isFaceYellow(zoomed.at(400, 300)));
+    EXPECT_TRUE(sameAt(zoomed, first, 400, 300));  // the middle of cube 0's face stays in the middle
     EXPECT_TRUE(isClear(first.at(400, 130)));
-    EXPECT_TRUE(isWood(zoomed.at(400, 130)));
+    EXPECT_FALSE(isClear(zoomed.at(400, 130)));
 
     if (knownWineDifference("the first relative mouse motion after focus changes nothing")) {
         app.moveMouseBy(10, 0);
@@ -77,7 +87,7 @@ TEST_F(BoxviewApp, MouseTurnsAndScrollZooms) {
     }
     app.moveMouseBy(300, 0);  // turn right: cube 0 moves to the left of the picture
     const Image turned = app.waitForStillPicture();
-    EXPECT_FALSE(isFaceYellow(turned.at(400, 300)));
+    EXPECT_FALSE(sameAt(turned, first, 400, 300));
 
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(), 0);

@@ -80,8 +80,10 @@ TEST_F(CatSceneGl, SetUpImportsEveryModelSilentlyAndLeavesTheLightUniforms) {
         {*scene.catShader,   "objectColor", {0.0f, 0.0f, 0.0f}},  // never set: the cat is textured
         {*scene.grassShader, "lightColor",  {1.0f, 1.0f, 1.0f}},
         {*scene.grassShader, "lightPos",    {10.0f, 10.0f, 10.0f}},
-        {*scene.grassShader, "objectColor", {0.0f, 1.0f, 0.0f}},
+        {*scene.grassShader, "objectColor", grassColour},
     };
+    // Black would not colour the grass: the shader then shows the mesh's own image.
+    EXPECT_NE(grassColour, glm::vec3(0.0f));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NE(glGetUniformLocation(c.shader.id, c.name), -1);

@@ -22,8 +22,16 @@ namespace {
 std::string catwalkBinary() { return programBinary("catwalk"); }
 
 bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColourBytes()) <= 3; }
-// The grass is green however it is lit; the cat's fur is orange, cream and white.
-bool isGrass(const std::array<int, 3>& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
+// The grass is its colour scaled by the light falling on it (never darker
+// than a quarter), whatever that colour is; the cat is what is neither the
+// clear colour nor grass.
+bool isGrass(const std::array<int, 3>& c) {
+    const glm::vec3 pixel(c[0], c[1], c[2]);
+    const float scale = glm::dot(pixel, grassColour) / glm::dot(grassColour, grassColour);
+    const glm::vec3 lit = glm::min(scale * grassColour, glm::vec3(255.0f));
+    const glm::vec3 off = glm::abs(pixel - lit);
+    return scale > 0.25f * 255.0f && std::max({off.r, off.g, off.b}) <= 12.0f;
+}
 bool isCat(const std::array<int, 3>& c) { return !isClear(c) && !isGrass(c); }
 
 struct Pixel {

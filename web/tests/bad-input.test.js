@@ -6,7 +6,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const {
-  startSession, openPage, waitForFrames, grabCanvas, distance, clearColour, notBackground,
+  startSession, openPage, waitForFrames, grabCanvas, distance, clearColour, notBackground, isGrass,
 } = require('./browser.js');
 
 const separator = '\n -- --------------------------------------------------- -- \n';
@@ -141,7 +141,7 @@ for (const page of ['catwalk-grey-fur', 'catwalk-grey-alpha-fur']) {
   test(`${page}: a grey material image shows grey, as on the desktop`, async () => {
     const opened = await openTestPage(page);
     const picture = await grabCanvas(opened.page);
-    const cat = (r, g, b) => distance([r, g, b], clearColour) > 6 && !(g > r + 40 && g > b + 40);
+    const cat = (r, g, b) => distance([r, g, b], clearColour) > 6 && !isGrass(r, g, b);
     const tinted = (r, g, b) => cat(r, g, b) && Math.max(r, g, b) - Math.min(r, g, b) > 3;
     assert.ok(picture.region(cat).count > 20000, 'the cat is drawn');
     assert.equal(picture.region(tinted).count, 0, 'no coloured pixel on the cat');

@@ -5,16 +5,16 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const {
   startSession, openPage, expectCleanRun, expectStill, waitForFrames, holdKey, switchAwayAndBack, grabCanvas, distance,
-  clearColour, notBackground,
+  clearColour, notBackground, goldenReference,
 } = require('./browser.js');
 
 let session;
 before(async () => { session = await startSession(); });
 after(async () => { await session.close(); });
 
-const faceYellow = (r, g, b) => r > 190 && g > 140 && b < 110;
-const crateWood = (r, g, b) => r > 90 && r < 180 && g > 55 && g < 125 && b < 85 && r - g > 20;
 const centreCrate = { x0: 260, y0: 160, x1: 545, y1: 445 };
+const inside = ({ x0, y0, x1, y1 }) => ({ x, y }) => x >= x0 && x < x1 && y >= y0 && y < y1;
+const area = ({ x0, y0, x1, y1 }) => (x1 - x0) * (y1 - y0);
 const scene = (picture) => picture.region(notBackground);
 
 // A fresh page for each test: the camera starts where the program starts it.
@@ -28,8 +28,12 @@ test('the first frame shows both images on the centre crate, the clear colour at
   for (const [x, y] of [[0, 0], [799, 0], [0, 599], [799, 599]]) {
     assert.ok(distance(picture.at(x, y), clearColour) <= 3, `corner ${x},${y} is ${picture.at(x, y)}`);
   }
-  assert.ok(picture.region(faceYellow, centreCrate).count > 20000, 'the face is on the crate');
-  assert.ok(picture.region(crateWood, centreCrate).count > 5000, 'the wood is on the crate');
+  // The face over the middle of the centre crate and the wood around it, as
+  // the desktop's first frame shows them: another rasteriser differs by a few
+  // levels on a few pixels, a missing or misplaced image over most of them.
+  const reference = await goldenReference(page, 'crates-first-0000.png');
+  const unlike = picture.changedPixels(reference, 12).filter(inside(centreCrate));
+  assert.ok(unlike.length < 0.05 * area(centreCrate), `${unlike.length} pixels of the centre crate unlike the reference`);
   await expectCleanRun(page, problems);
   await page.close();
 });

@@ -131,6 +131,11 @@ async function decodePng(page, pngBytes) {
 }
 
 // What the canvas shows now, as a user sees it.
+// A desktop golden frame (tests/golden/references/), decoded by the browser.
+async function goldenReference(page, frame) {
+  return decodePng(page, fs.readFileSync(path.join(__dirname, '..', '..', 'tests', 'golden', 'references', frame)));
+}
+
 async function grabCanvas(page) {
   const canvas = await page.$('#canvas');
   const png = await canvas.screenshot({ type: 'png' });
@@ -205,7 +210,20 @@ const distance = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
 const isBackground = (r, g, b) => distance([r, g, b], clearColour) <= 6;
 const notBackground = (r, g, b) => !isBackground(r, g, b);
 
+// A test of a pixel for a colour (channels 0 to 1) scaled by the light falling
+// on it, as a lit surface of one colour shows: never darker than a quarter.
+function shadeOf(colour) {
+  const length2 = colour.reduce((sum, c) => sum + c * c, 0);
+  return (r, g, b) => {
+    const pixel = [r, g, b];
+    const scale = pixel.reduce((sum, p, i) => sum + p * colour[i], 0) / length2;
+    return scale > 0.25 * 255 && distance(pixel, colour.map((c) => Math.min(scale * c, 255))) <= 12;
+  };
+}
+// catwalk's grass, in the colour the scene gives it.
+const isGrass = shadeOf(facts.grassColour);
+
 module.exports = {
   webBuildDir, facts, clearColour, desktop, phone, startSession, openPage, expectCleanRun, expectStill, waitForFrames,
-  holdKey, drag, switchAwayAndBack, grabCanvas, decodePng, distance, isBackground, notBackground, Picture,
+  holdKey, drag, switchAwayAndBack, grabCanvas, decodePng, goldenReference, distance, isBackground, notBackground, isGrass, Picture,
 };

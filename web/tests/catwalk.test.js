@@ -3,28 +3,30 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSession, openPage, expectCleanRun, expectStill, waitForFrames, holdKey, grabCanvas, distance, clearColour } =
-  require('./browser.js');
+const {
+  startSession, openPage, expectCleanRun, expectStill, waitForFrames, holdKey, grabCanvas, distance, clearColour, notBackground,
+  isGrass,
+} = require('./browser.js');
 
 let session;
 before(async () => { session = await startSession(); });
 after(async () => { await session.close(); });
 
-const catFur = (r, g) => r > g + 20;
-const grass = (r, g, b) => g > 150 && r < 60 && b < 60;
+// The cat is what is neither the background nor grass.
+const isCat = (r, g, b) => notBackground(r, g, b) && !isGrass(r, g, b);
 
 async function freshPage() {
   return openPage(session.browser, session.url('catwalk'), { frames: 5 });
 }
 
-test('the first frame shows the cat standing on green grass', async () => {
+test('the first frame shows the cat standing on the grass', async () => {
   const { page, problems } = await freshPage();
   const picture = await grabCanvas(page);
   for (const [x, y] of [[0, 0], [799, 0]]) {
     assert.ok(distance(picture.at(x, y), clearColour) <= 3, `corner ${x},${y} is ${picture.at(x, y)}`);
   }
-  const cat = picture.region(catFur);
-  const lawn = picture.region(grass);
+  const cat = picture.region(isCat);
+  const lawn = picture.region(isGrass);
   assert.ok(cat.count > 20000, `cat pixels: ${cat.count}`);
   assert.ok(lawn.count > 100000, `grass pixels: ${lawn.count}`);
   assert.ok(cat.y < lawn.y, 'the cat stands above the grass');
@@ -40,10 +42,10 @@ test('nothing held: the cat stands still', async () => {
 
 test('G walks the cat toward +x (right on screen) and H stops it', async () => {
   const { page, problems } = await freshPage();
-  const start = (await grabCanvas(page)).region(catFur);
+  const start = (await grabCanvas(page)).region(isCat);
   await holdKey(page, 'KeyG', 2);
   await waitForFrames(page, 60);
-  const walked = (await grabCanvas(page)).region(catFur);
+  const walked = (await grabCanvas(page)).region(isCat);
   assert.ok(walked.x > start.x + 20, `the cat moved right (${start.x} -> ${walked.x})`);
   await holdKey(page, 'KeyH', 2);
   await expectStill(page, 'stopped', 20);
@@ -82,10 +84,10 @@ test('F1, F5 and F11 swing joints and never reach the browser (no help, reload o
 
 test('T rolls the camera: the horizon tilts', async () => {
   const { page, problems } = await freshPage();
-  const before = (await grabCanvas(page)).region(grass);
+  const before = (await grabCanvas(page)).region(isGrass);
   await holdKey(page, 'KeyT', 20);
   const after = await grabCanvas(page);
-  const rolled = after.region(grass);
+  const rolled = after.region(isGrass);
   assert.ok(Math.abs(rolled.x - before.x) > 10 || Math.abs(rolled.y - before.y) > 10,
     `the grass moved on screen (${JSON.stringify(before)} -> ${JSON.stringify(rolled)})`);
   await expectCleanRun(page, problems);

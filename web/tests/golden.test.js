@@ -8,9 +8,8 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { startSession, openPage, decodePng, webBuildDir, desktop } = require('./browser.js');
+const { startSession, openPage, decodePng, goldenReference, webBuildDir, desktop } = require('./browser.js');
 
-const repoRoot = path.join(__dirname, '..', '..');
 const diffDir = path.join(webBuildDir, 'golden-diffs');
 
 // SwiftShader and llvmpipe rasterise edges and round lighting slightly
@@ -91,7 +90,7 @@ for (const pixelRatio of [1, 2]) for (const [timeline, frame] of cases) {
     const drawn = await decodePng(page, Buffer.from(png, 'base64'));
     assert.deepEqual([drawn.width, drawn.height], [800 * pixelRatio, 600 * pixelRatio], 'the frame is the drawing buffer');
     const captured = drawn.downscaled(pixelRatio);
-    const reference = await decodePng(page, fs.readFileSync(path.join(repoRoot, 'tests', 'golden', 'references', frame)));
+    const reference = await goldenReference(page, frame);
     assert.equal(captured.width, reference.width);
     assert.equal(captured.height, reference.height);
 
