@@ -121,9 +121,11 @@ function startProgram() {
     // (emscripten's instantiateWasm hook).
     instantiateWasm: (imports, receiveInstance) => {
       programFiles.wasm
-        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
-        // The status line names the file's HTTP status, or why it does not compile.
-        .catch((error) => failures.stop(error));
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => ({ module, instance })))
+        // The status line names the file's HTTP status, or why it does not
+        // compile; what the program itself throws as it starts stays uncaught,
+        // for the browser to report too.
+        .then(({ module, instance }) => receiveInstance(instance, module), (error) => failures.stop(error));
       return {};
     },
   };
