@@ -2,7 +2,8 @@
 // the page that does not load (with its HTTP status), a data file cut short, a
 // wasm that does not compile, an uncaught exception or an abort in the
 // program, and a lost WebGL context: each ends the program, and the status
-// line says why instead of "Loading…" or "running".
+// line says why instead of "Loading…" or "running". The page hears of each
+// stop (whenStopped) to end what the program offered.
 'use strict';
 
 {
