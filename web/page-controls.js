@@ -66,7 +66,7 @@
 
   const keyOf = (event) => {
     const button = event.target.closest('button[data-key]');
-    return button && !button.disabled && !button.matches(':disabled') ? button : null;
+    return button && !button.matches(':disabled') ? button : null;
   };
   panel.addEventListener('pointerdown', (event) => {
     const button = keyOf(event);

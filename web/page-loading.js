@@ -20,8 +20,14 @@
     const total = all.reduce((sum, file) => sum + file.total, 0);
     return `Loading… ${kilobytes(loaded)} of ${kilobytes(total)} KB (${Math.floor((100 * loaded) / total)}%)`;
   };
-  const arrived = () => {
+  // Said at most once a second, and when a file is complete: the status line
+  // is a live region, which a screen reader speaks at each change.
+  const reportEvery = 1000;
+  let lastReport = -Infinity;
+  const arrived = (fileDone = false) => {
     lastArrival = performance.now();
+    if (!fileDone && lastArrival - lastReport < reportEvery) return;
+    lastReport = lastArrival;
     report(describe());
   };
   const awaited = () => [...files].filter(([, file]) => !file.done).map(([name]) => name);
@@ -67,7 +73,7 @@
       flush() {
         file.done = true;
         file.total = file.loaded;
-        arrived();
+        arrived(true);
       },
     });
     return new Response(response.body.pipeThrough(counter), { headers: response.headers });
@@ -94,7 +100,7 @@
         const [entry] = performance.getEntriesByName(element.src);
         file.loaded = file.total = entry ? entry.decodedBodySize : 0;
         file.done = true;
-        arrived();
+        arrived(true);
       });
     },
   };

@@ -35,7 +35,7 @@ async function openThrottled(program, bytesPerSecond) {
 }
 
 test('on a slow network the status line counts the bytes that have arrived, and the controls wait for the program', async () => {
-  const page = await openThrottled('boxview', 100 * 1024);
+  const page = await openThrottled('boxview', 64 * 1024);
   await page.waitForFunction(() => document.getElementById('status').textContent === 'running', { timeout: 120000 });
   await waitForFrames(page, 2);
   const seen = await page.evaluate(() => window.statusSeen);
@@ -44,7 +44,9 @@ test('on a slow network the status line counts the bytes that have arrived, and 
     .filter(Boolean).map((match) => Number(match[1]));
   assert.ok(new Set(progress).size >= 3, `progress shown as it grew: ${JSON.stringify(seen.slice(0, running).map((entry) => entry.text))}`);
   assert.deepEqual(progress, [...progress].sort((a, b) => a - b), 'the count only grows');
-  assert.ok(seen.slice(0, running).some((entry) => / of \d+ KB \(\d+%\)$/.test(entry.text)), 'a share of the whole once it is known');
+  const shares = seen.slice(0, running).map((entry) => / of \d+ KB \((\d+)%\)$/.exec(entry.text)).filter(Boolean)
+    .map((match) => Number(match[1]));
+  assert.ok(shares.some((share) => share < 90), `a share of the whole once it is known: ${shares}`);
   assert.deepEqual(seen.slice(0, running).filter((entry) => entry.enabled), [], 'no control works before the program runs');
   assert.equal(await page.$eval('#controls button[data-key="KeyW"]', (button) => button.matches(':disabled')), false,
     'the controls work once it runs');
