@@ -47,13 +47,14 @@
   // The Esc control: apart from the others, and on touch a first tap asks
   // (the control says so) and only a second tap soon after ends the program.
   const quit = buttons.get('Escape');
+  const quitAction = quit?.firstChild.textContent;
   const askFor = 4000;  // milliseconds a first tap's question stays
   let asked = null;
   const stopAsking = () => {
     clearTimeout(asked);
     asked = null;
     quit.classList.remove('asking');
-    quit.firstChild.textContent = 'quit';
+    quit.firstChild.textContent = quitAction;
   };
   const askFirst = (event) => {
     if (event.pointerType !== 'touch' || asked !== null) return false;
