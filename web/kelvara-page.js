@@ -1,14 +1,18 @@
 // kelvara-page.js: the page around either program.
 // Shows what the program writes to standard output in the output panel and
 // its state in the status line, and starts the program only where the browser
-// offers WebGL2. The page's other scripts, loaded before this one, handle the
-// keys (page-keys.js), the on-screen controls (page-controls.js), the mouse and
-// fingers (page-pointer.js), the drawing buffer's size (page-screen.js) and
-// what stops the program (page-failures.js).
+// offers WebGL2: once its files have arrived, and again, on a new canvas, each
+// time the user starts it again after it has ended. The page's other scripts,
+// loaded before this one, handle the keys (page-keys.js), the on-screen
+// controls (page-controls.js), the mouse and fingers (page-pointer.js), the
+// drawing buffer's size (page-screen.js), what stops the program
+// (page-failures.js), the files as they arrive (page-loading.js) and the
+// fullscreen button (page-fullscreen.js).
 'use strict';
 
 const statusLine = document.getElementById('status');
 const output = document.getElementById('output');
+const pageName = document.body.dataset.script.replace(/\.js$/, '');
 
 // What the tests and the benchmark read: frames shown, when the first was
 // (milliseconds since navigation), the time of each recent frame and the part
@@ -19,85 +23,151 @@ const page = {
   frameTimes: [],
   frameWork: [],
   exitCode: null,
-  glError: () => (Module.ctx ? Module.ctx.getError() : null),
+  glError: () => (Module && Module.ctx ? Module.ctx.getError() : null),
 };
 window.kelvara = page;
 
 const failures = window.kelvaraFailures;
+const controls = window.kelvaraControls;
 // Once the program has stopped, the status line keeps saying why.
 const setStatus = (text) => {
   if (!failures.stopped()) statusLine.textContent = text;
 };
 page.setStatus = setStatus;
 
-var Module = {
-  canvas: document.getElementById('canvas'),
-  // The programs ignore arguments; the capture tool's page takes them from its address.
-  arguments: new URLSearchParams(window.location.search).getAll('arg'),
-  print: (line) => {
-    output.textContent += line + '\n';
-  },
-  printErr: (line) => console.warn(line),
-  onWindowCreated: () => window.kelvaraScreen.fitDrawingBuffer(),
-  onFrameStart: () => {
-    page.frameStartedAt = performance.now();
-    window.kelvaraScreen.fitDrawingBuffer();
-  },
-  onFrameShown: () => {
-    if (failures.stopped()) return;
-    const now = performance.now();
-    if (page.framesShown === 0) {
-      page.firstFrameAt = now;
-      setStatus('running');
-    } else {
-      page.frameWork.push(now - page.frameStartedAt);
-    }
-    page.framesShown += 1;
-    page.frameTimes.push(now);
-    for (const list of [page.frameTimes, page.frameWork]) {
-      if (list.length > 1000) list.shift();
-    }
-  },
-  onProgramExit: (code) => {
-    page.exitCode = code;
-    if (!page.webgl2Missing) setStatus(`exited with code ${code}`);
-  },
-  onAbort: (what) => failures.stop(what),
-  frameLoopStopped: failures.stopped,
-  getPreloadedPackage: (name, size) => failures.noteDataFile(size),
-  checkPackedFile: failures.checkDataFile,
+// The end of the program: the controls stop, and the user may start it again
+// or go to the other programs.
+const end = document.getElementById('end');
+const showEnd = () => {
+  controls.enable(false);
+  end.hidden = false;
 };
+failures.whenStopped(showEnd);
 
-// The program's code is compiled from here on, while its script loads and
-// runs, rather than once that script asks for it: the program then only
-// instantiates the compiled module (emscripten's instantiateWasm hook).
-function compileProgramEarly(wasmFile) {
-  const compiled = WebAssembly.compileStreaming(fetch(wasmFile))
-    // A server that does not say application/wasm: compiled from the bytes.
-    .catch(() => fetch(wasmFile).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
-  Module.instantiateWasm = (imports, receiveInstance) => {
-    compiled
-      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
-      // The status line names the file's HTTP status, or why it does not compile.
-      .catch((error) => failures.stop(error));
-    return {};
-  };
+// The program's code and files, fetched once for every start.
+let programFiles = null;
+
+const webgl2Missing = 'This page needs WebGL2, which this browser does not offer (or has turned off), so the program cannot run here.';
+
+// A canvas of its own for each start: a WebGL context, once made or lost,
+// stays with its canvas.
+function newCanvas() {
+  const old = document.getElementById('canvas');
+  const canvas = old.cloneNode(false);
+  [canvas.width, canvas.height] = [800, 600];
+  old.replaceWith(canvas);
+  window.kelvaraPointer.attach(canvas);
+  failures.watch(canvas);
+  // The program's own context is the test for WebGL2: a browser that lacks it
+  // or has it turned off fails to create that context, and the program's
+  // window with it (a test context of our own would cost a tenth of a second).
+  canvas.addEventListener('webglcontextcreationerror', () => {
+    page.webgl2Missing = true;
+    setStatus(webgl2Missing);
+  });
+  return canvas;
 }
 
-// The program's own context is the test for WebGL2: a browser that lacks it
-// or has it turned off fails to create that context, and the program's
-// window with it (a test context of our own would cost a tenth of a second).
-const webgl2Missing = 'This page needs WebGL2, which this browser does not offer (or has turned off), so the program cannot run here.';
-Module.canvas.addEventListener('webglcontextcreationerror', () => {
-  page.webgl2Missing = true;
-  setStatus(webgl2Missing);
+// The program, as the page drives it: a new instance of its module.
+var Module = null;
+function startProgram() {
+  let framesThisRun = 0;
+  Module = {
+    canvas: newCanvas(),
+    // The programs ignore arguments; the capture tool's page takes them from its address.
+    arguments: new URLSearchParams(window.location.search).getAll('arg'),
+    print: (line) => {
+      output.textContent += line + '\n';
+    },
+    printErr: (line) => console.warn(line),
+    onWindowCreated: () => window.kelvaraScreen.fitDrawingBuffer(),
+    onFrameStart: () => {
+      page.frameStartedAt = performance.now();
+      window.kelvaraScreen.fitDrawingBuffer();
+    },
+    onFrameShown: () => {
+      if (failures.stopped()) return;
+      const now = performance.now();
+      if (framesThisRun === 0) {
+        setStatus('running');
+        controls.enable(true);
+      }
+      if (page.framesShown === 0) {
+        page.firstFrameAt = now;
+      } else {
+        page.frameWork.push(now - page.frameStartedAt);
+      }
+      framesThisRun += 1;
+      page.framesShown += 1;
+      page.frameTimes.push(now);
+      for (const list of [page.frameTimes, page.frameWork]) {
+        if (list.length > 1000) list.shift();
+      }
+    },
+    onProgramExit: (code) => {
+      page.exitCode = code;
+      if (!page.webgl2Missing) setStatus(`exited with code ${code}`);
+      showEnd();
+    },
+    onAbort: (what) => failures.stop(what),
+    frameLoopStopped: failures.stopped,
+    // The packer's data file is the one the page fetched: a copy of it, as
+    // the program's files may be changed by the program.
+    getPreloadedPackage: (name, size) => {
+      failures.checkDataFile(programFiles.data, size);
+      return programFiles.data.slice(0);
+    },
+    // The program only instantiates the module compiled as it arrived
+    // (emscripten's instantiateWasm hook).
+    instantiateWasm: (imports, receiveInstance) => {
+      programFiles.wasm
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => ({ module, instance })))
+        // The status line names the file's HTTP status, or why it does not
+        // compile; what the program itself throws as it starts stays uncaught,
+        // for the browser to report too.
+        .then(({ module, instance }) => receiveInstance(instance, module), (error) => failures.stop(error));
+      return {};
+    },
+  };
+  try {
+    createKelvaraProgram(Module);
+  } catch (error) {
+    failures.stop(error);
+  }
+}
+
+// After a clean end, a new instance in the page; after a stop, the page anew.
+document.querySelector('button[data-action="restart"]').addEventListener('click', () => {
+  if (failures.stopped()) {
+    window.location.reload();
+    return;
+  }
+  end.hidden = true;
+  page.exitCode = null;
+  setStatus('Loading…');
+  startProgram();
 });
+
 if (typeof WebGL2RenderingContext === 'undefined') {
   setStatus(webgl2Missing);
 } else {
-  compileProgramEarly(document.body.dataset.script.replace(/\.js$/, '.wasm'));
+  // The code is compiled as it arrives, while the program's script loads and
+  // runs; the program starts once its script and its data are there.
+  const loading = window.kelvaraLoading;
+  loading.onReport(setStatus);
   const script = document.createElement('script');
   script.src = document.body.dataset.script;
-  script.onerror = () => failures.stop(`could not load ${document.body.dataset.script}`);
+  loading.script(script);
+  const wasm = loading.wasm(`${pageName}.wasm`);
+  const data = loading.data(`${pageName}.data`);
+  const scriptLoaded = new Promise((resolve, reject) => {
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(`could not load ${script.src}`));
+  });
+  wasm.catch((error) => failures.stop(error));
+  Promise.all([scriptLoaded, data]).then(([, dataBytes]) => {
+    programFiles = { wasm, data: dataBytes };
+    startProgram();
+  }, (error) => failures.stop(error));
   document.body.appendChild(script);
 }

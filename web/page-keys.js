@@ -8,7 +8,8 @@
 
 {
   // What each key does, shown beside the picture and as on-screen keys:
-  // [group, [[code, label, action], ...]]. Which keys a program reads is its
+  // [group, [[code, label, action], ...]]; the action names what the key
+  // moves in full, as a control says it before its key. Which keys a program reads is its
   // C++'s to say (page-facts.js): its page shows those, and the page tests
   // check that every one of them is here.
   const keyTable = [
@@ -17,12 +18,12 @@
       ['KeyR', 'R', 'up'], ['KeyF', 'F', 'down'], ['KeyT', 'T', 'roll'],
     ]],
     ['Body and head', [['F1', 'F1', 'front half'], ['F7', 'F7', 'rear half'], ['F2', 'F2', 'head']]],
-    ['Front legs', [['F3', 'F3', 'right thigh'], ['F4', 'F4', 'right calf'],
-      ['F5', 'F5', 'left thigh'], ['F6', 'F6', 'left calf']]],
-    ['Rear legs', [['F9', 'F9', 'right thigh'], ['F10', 'F10', 'right calf'],
-      ['F11', 'F11', 'left thigh'], ['KeyP', 'P', 'left calf']]],
-    ['Tail', [['F8', 'F8', 'base'], ['KeyO', 'O', 'tip']]],
-    ['Walking', [['KeyG', 'G', 'start'], ['KeyH', 'H', 'stop']]],
+    ['Front legs', [['F3', 'F3', 'front right thigh'], ['F4', 'F4', 'front right calf'],
+      ['F5', 'F5', 'front left thigh'], ['F6', 'F6', 'front left calf']]],
+    ['Rear legs', [['F9', 'F9', 'rear right thigh'], ['F10', 'F10', 'rear right calf'],
+      ['F11', 'F11', 'rear left thigh'], ['KeyP', 'P', 'rear left calf']]],
+    ['Tail', [['F8', 'F8', 'tail base'], ['KeyO', 'O', 'tail tip']]],
+    ['Walking', [['KeyG', 'G', 'walk'], ['KeyH', 'H', 'stop']]],
     ['Program', [['Escape', 'Esc', 'quit']]],
   ];
   const programCodes = new Set(kelvaraFacts.keys[document.body.dataset.program] || []);

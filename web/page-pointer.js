@@ -7,7 +7,7 @@
 'use strict';
 
 {
-  const canvas = document.getElementById('canvas');
+  let canvas = null;  // the program's canvas (attach), new for each start
   const windowWidth = 800;  // the program's window, in its screen coordinates
 
   // The program's cursor moves only as the page moves it (Module.moveCursorBy).
@@ -27,17 +27,6 @@
   }, { capture: true, passive: false });
   const wheelStep = (deltaY) => canvas.dispatchEvent(new WheelEvent('wheel', { deltaY, bubbles: true, cancelable: true }));
 
-  // A page may lock the pointer only in answer to a user's action, so a click on
-  // the canvas locks it, and GLFW's own request at start-up is ignored (a
-  // browser would refuse it with an error). A tap of a finger locks nothing.
-  const requestPointerLock = canvas.requestPointerLock.bind(canvas);
-  canvas.requestPointerLock = () => {};
-  canvas.addEventListener('click', (event) => {
-    if (document.pointerLockElement === canvas || event.pointerType === 'touch') return;
-    const request = requestPointerLock();
-    if (request && request.catch) request.catch(() => window.kelvara.setStatus('running (the browser refused to lock the pointer)'));
-  });
-
   // Fingers on the canvas: the browser's GLFW sees none of their events.
   for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
     window.addEventListener(type, (event) => {
@@ -51,28 +40,54 @@
     const [a, b] = [...fingers.values()];
     return Math.hypot(a.x - b.x, a.y - b.y);
   };
-  canvas.addEventListener('pointerdown', (event) => {
-    if (event.pointerType !== 'touch') return;
-    fingers.set(event.pointerId, { x: event.clientX, y: event.clientY });
-    pinch = fingers.size === 2 ? fingerDistance() : null;
-  });
-  canvas.addEventListener('pointermove', (event) => {
-    const finger = fingers.get(event.pointerId);
-    if (!finger) return;
-    const scale = windowWidth / canvas.getBoundingClientRect().width;
-    if (fingers.size === 1) Module.moveCursorBy?.((event.clientX - finger.x) * scale, (event.clientY - finger.y) * scale);
-    Object.assign(finger, { x: event.clientX, y: event.clientY });
-    if (fingers.size !== 2 || pinch === null) return;
-    // Fingers apart zoom in, as the wheel turned up does.
-    for (let change = fingerDistance() - pinch; Math.abs(change) >= pinchStep; change = fingerDistance() - pinch) {
-      wheelStep(change > 0 ? -1 : 1);
-      pinch += Math.sign(change) * pinchStep;
-    }
-  });
-  for (const type of ['pointerup', 'pointercancel']) {
-    canvas.addEventListener(type, (event) => {
-      fingers.delete(event.pointerId);
+  // A page may lock the pointer only in answer to a user's action, so a click on
+  // the canvas locks it, and GLFW's own request at start-up is ignored (a
+  // browser would refuse it with an error). A tap of a finger locks nothing.
+  const lockOnClick = () => {
+    const requestPointerLock = canvas.requestPointerLock.bind(canvas);
+    canvas.requestPointerLock = () => {};
+    canvas.addEventListener('click', (event) => {
+      if (document.pointerLockElement === canvas || event.pointerType === 'touch') return;
+      const request = requestPointerLock();
+      if (request && request.catch) request.catch(() => window.kelvara.setStatus('running (the browser refused to lock the pointer)'));
+    });
+  };
+
+  const followFingers = () => {
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.pointerType !== 'touch') return;
+      fingers.set(event.pointerId, { x: event.clientX, y: event.clientY });
       pinch = fingers.size === 2 ? fingerDistance() : null;
     });
-  }
+    canvas.addEventListener('pointermove', (event) => {
+      const finger = fingers.get(event.pointerId);
+      if (!finger) return;
+      const scale = windowWidth / canvas.getBoundingClientRect().width;
+      if (fingers.size === 1) Module.moveCursorBy?.((event.clientX - finger.x) * scale, (event.clientY - finger.y) * scale);
+      Object.assign(finger, { x: event.clientX, y: event.clientY });
+      if (fingers.size !== 2 || pinch === null) return;
+      // Fingers apart zoom in, as the wheel turned up does.
+      for (let change = fingerDistance() - pinch; Math.abs(change) >= pinchStep; change = fingerDistance() - pinch) {
+        wheelStep(change > 0 ? -1 : 1);
+        pinch += Math.sign(change) * pinchStep;
+      }
+    });
+    for (const type of ['pointerup', 'pointercancel']) {
+      canvas.addEventListener(type, (event) => {
+        fingers.delete(event.pointerId);
+        pinch = fingers.size === 2 ? fingerDistance() : null;
+      });
+    }
+  };
+
+  window.kelvaraPointer = {
+    // Handles the mouse and fingers on a new canvas of the program.
+    attach(newCanvas) {
+      canvas = newCanvas;
+      fingers.clear();
+      pinch = null;
+      lockOnClick();
+      followFingers();
+    },
+  };
 }

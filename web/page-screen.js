@@ -6,13 +6,12 @@
 'use strict';
 
 {
-  const canvas = document.getElementById('canvas');
-
   window.kelvaraScreen = {
     // Called when the program has made its window (which sized the canvas to
     // 800x600), and as each frame starts, so that a new size or pixel ratio (a
     // turned phone, the browser's zoom) is followed at once.
     fitDrawingBuffer() {
+      const { canvas } = Module;
       const { width, height } = canvas.getBoundingClientRect();
       const wanted = [width, height].map((size) => Math.round(size * window.devicePixelRatio));
       if (wanted[0] === 0 || (canvas.width === wanted[0] && canvas.height === wanted[1])) return;

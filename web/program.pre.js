@@ -12,17 +12,6 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   });
   FS.chdir(Module['workingDirectory']);
 });
-// Module.checkPackedFile, where the page has one, sees the bytes of each file
-// as the file packager hands them on. Emscripten runs the preRun functions
-// last first, so this one runs before the packager's own.
-Module['preRun'] = Module['preRun'].concat(function() {
-  var createDataFile = Module['FS_createDataFile'];
-  if (!Module['checkPackedFile']) return;
-  Module['FS_createDataFile'] = function(parent, name, bytes) {
-    Module['checkPackedFile'](bytes);
-    return createDataFile.apply(null, arguments);
-  };
-});
 Module['postRun'] = [].concat(Module['postRun'] || [], function() {
   var reportExit = function(code) {
     if (Module['onProgramExit']) Module['onProgramExit'](code);

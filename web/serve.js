@@ -34,6 +34,8 @@ function serveFolder(folder, port = 0) {
       response.writeHead(200, {
         'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-store',
+        // As a static server says it: the page shows how much of a file has come.
+        'Content-Length': bytes.length,
       });
       response.end(bytes);
     });

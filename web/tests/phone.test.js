@@ -138,8 +138,12 @@ test('boxview: two fingers pinched apart zoom in, pinched together zoom back out
   await page.close();
 });
 
-test('boxview: a tap of the Esc control ends the program with exit code 0', async () => {
+test('boxview: a tap of the Esc control asks first; a second tap ends the program with exit code 0', async () => {
   const { page, problems } = await freshPage('boxview');
+  await tapControl(page, 'Escape');
+  assert.match(await page.$eval(control('Escape'), (button) => button.textContent), /tap again/);
+  await waitForFrames(page, 2);
+  assert.equal(await page.$eval('#status', (status) => status.textContent), 'running', 'one tap ended nothing');
   await tapControl(page, 'Escape');
   await page.waitForFunction(() => document.getElementById('status').textContent === 'exited with code 0');
   assert.deepEqual(problems, []);
