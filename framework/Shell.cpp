@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
+#include "GlfwError.h"
 #include "StandardStreams.h"
+#include "WindowFailure.h"
 
 namespace {
 
@@ -84,16 +87,19 @@ std::vector<int> keysAsked(Camera& camera, const SceneHooks& scene) {
 
 int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver) {
     keepStandardStreamsOpen();
-    // Unchecked on purpose: when it fails, so does glfwCreateWindow, and the
-    // program ends through that path with its message and -1.
-    glfwInit();
+    // When it fails, so does glfwCreateWindow, and the program ends through
+    // that path with its message and -1. Its error is then the reason to give:
+    // glfwCreateWindow's own only says that GLFW is not initialised.
+    std::string failureReason = glfwInit() ? "" : takeGlfwError();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
 
     GLFWwindow* window = glfwCreateWindow(windowWidth, windowHeight, "Kelvara", nullptr, nullptr);
     if (window == nullptr) {
-        std::cout << "Failed to create GLFW window" << std::endl;
+        if (failureReason.empty()) failureReason = takeGlfwError();
+        for (const std::string& line : windowFailureLines(failureReason)) std::cout << line << '\n';
+        std::cout.flush();
         glfwTerminate();
         return -1;
     }
