@@ -11,6 +11,7 @@
 #include "GlfwError.h"
 #include "StandardStreams.h"
 #include "WindowFailure.h"
+#include "WindowSizeLimit.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ struct CallbackState {
     bool ignoreInput;
     CursorTracker cursor;
     KeyPresses presses;
-    int largestWidth = 0;  // of a framebuffer the context can render, in pixels
-    int largestHeight = 0;
+    WindowExtent largestFramebuffer;  // that the context can render, in pixels
 };
 
 CallbackState& callbackState(GLFWwindow* window) {
@@ -32,6 +32,18 @@ void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
     glViewport(0, 0, width, height);
 }
 
+// The largest framebuffer the context can render, as the largest window in
+// screen coordinates at the window's present ratio of pixels to coordinates.
+// A window manager keeps to that limit; without one the frame loop does.
+WindowExtent limitWindowSize(GLFWwindow* window, const CallbackState& state) {
+    WindowExtent framebuffer, size;
+    glfwGetFramebufferSize(window, &framebuffer.width, &framebuffer.height);
+    glfwGetWindowSize(window, &size.width, &size.height);
+    const WindowExtent largest = largestWindowSize(state.largestFramebuffer, framebuffer, size);
+    glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, largest.width, largest.height);
+    return largest;
+}
+
 // The driver cannot render a framebuffer beyond the context's limits (it
 // crashes on one), and without a window manager nothing stops another client
 // from resizing the window so. Its size as the window system has it now is
@@ -40,21 +52,21 @@ void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
 bool putBackIfTooLarge(GLFWwindow* window, const CallbackState& state) {
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
-    if (width <= state.largestWidth && height <= state.largestHeight) return false;
-    glfwSetWindowSize(window, std::min(width, state.largestWidth), std::min(height, state.largestHeight));
+    if (width <= state.largestFramebuffer.width && height <= state.largestFramebuffer.height) return false;
+    WindowExtent size;
+    glfwGetWindowSize(window, &size.width, &size.height);
+    const WindowExtent largest = limitWindowSize(window, state);
+    glfwSetWindowSize(window, std::min(size.width, largest.width), std::min(size.height, largest.height));
     return true;
 }
 
 // The largest framebuffer the context can render: its viewport and renderbuffer limits.
-void limitWindowSize(GLFWwindow* window, CallbackState& state) {
+WindowExtent largestFramebuffer() {
     GLint viewport[2] = {0, 0};
     GLint renderbuffer = 0;
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    state.largestWidth = std::min(viewport[0], renderbuffer);
-    state.largestHeight = std::min(viewport[1], renderbuffer);
-    // A window manager keeps to this; without one the frame loop does.
-    glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, state.largestWidth, state.largestHeight);
+    return {std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer)};
 }
 
 void onCursorPos(GLFWwindow* window, double x, double y) {
@@ -105,7 +117,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     }
     glfwMakeContextCurrent(window);
 
-    CallbackState state{&camera, driver.ignoreWindowInput, {}, {}, 0, 0};
+    CallbackState state{&camera, driver.ignoreWindowInput, {}, {}, {}};
     glfwSetWindowUserPointer(window, &state);
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetCursorPosCallback(window, onCursorPos);
@@ -121,6 +133,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
         return -1;
     }
     glEnable(GL_DEPTH_TEST);
+    state.largestFramebuffer = largestFramebuffer();
     limitWindowSize(window, state);
 
     if (scene.setUp) scene.setUp();
