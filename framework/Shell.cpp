@@ -74,6 +74,10 @@ void onCursorPos(GLFWwindow* window, double x, double y) {
     if (!state.ignoreInput) state.cursor.onCursorPos(*state.camera, x, y);
 }
 
+void onFocus(GLFWwindow* window, int /*focused*/) {
+    callbackState(window).cursor.forgetLastPosition();
+}
+
 void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
     callbackState(window).presses.onKeyEvent(key, action);
 }
@@ -123,6 +127,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     glfwSetCursorPosCallback(window, onCursorPos);
     glfwSetScrollCallback(window, onScrollEvent);
     glfwSetKeyCallback(window, onKey);
+    glfwSetWindowFocusCallback(window, onFocus);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
 
     if (!gladLoadGL(glfwGetProcAddress)) {
