@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GlfwError.h"
+#include "ProgramFolder.h"
 #include "StandardStreams.h"
 #include "WindowFailure.h"
 #include "WindowSizeLimit.h"
@@ -23,6 +24,12 @@ struct CallbackState {
     KeyPresses presses;
     WindowExtent largestFramebuffer;  // that the context can render, in pixels
 };
+
+// Each line on standard output, flushed.
+void printLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::cout << line << '\n';
+    std::cout.flush();
+}
 
 CallbackState& callbackState(GLFWwindow* window) {
     return *static_cast<CallbackState*>(glfwGetWindowUserPointer(window));
@@ -103,6 +110,8 @@ std::vector<int> keysAsked(Camera& camera, const SceneHooks& scene) {
 
 int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver) {
     keepStandardStreamsOpen();
+    // Before the messages of the files it then cannot find.
+    printLines(programFolderProblems());
     // When it fails, so does glfwCreateWindow, and the program ends through
     // that path with its message and -1. Its error is then the reason to give:
     // glfwCreateWindow's own only says that GLFW is not initialised.
@@ -114,8 +123,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     GLFWwindow* window = glfwCreateWindow(windowWidth, windowHeight, "Kelvara", nullptr, nullptr);
     if (window == nullptr) {
         if (failureReason.empty()) failureReason = takeGlfwError();
-        for (const std::string& line : windowFailureLines(failureReason)) std::cout << line << '\n';
-        std::cout.flush();
+        printLines(windowFailureLines(failureReason));
         glfwTerminate();
         return -1;
     }

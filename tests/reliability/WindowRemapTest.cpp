@@ -24,6 +24,9 @@ bool onKelvaraWindow(const XServer& server, const std::string& commands) {
 }  // namespace
 
 TEST_P(WindowRemap, TurnsNothingWhenTheWindowComesBack) {
+    // Unmapping is another X client's doing, under an X server without a
+    // window manager: Linux's. Wine's windows are Wine's to map.
+    if (!windowsProgramsDir().empty()) GTEST_SKIP() << "the Windows programs' windows are mapped by Wine";
     const std::string program = GetParam();
     XServer server;
     ASSERT_TRUE(server.running());
