@@ -38,6 +38,10 @@ void CursorTracker::onCursorPos(Camera& camera, double x, double y) {
     camera.look(offsetX, offsetY, true);
 }
 
+void CursorTracker::forgetLastPosition() {
+    firstCursorEvent = true;
+}
+
 void onScroll(Camera& camera, double /*offsetX*/, double offsetY) {
     camera.zoomBy(static_cast<float>(offsetY));
 }

@@ -42,6 +42,10 @@ struct CursorTracker {
     bool firstCursorEvent = true;
 
     void onCursorPos(Camera& camera, double x, double y);
+    // The next event only records where the cursor is again. For a window
+    // that lost or regained the focus (unmapped and mapped again, say): the
+    // cursor is let go and captured anew, and its position jumps.
+    void forgetLastPosition();
 };
 
 // Scroll zooms with the vertical offset; the horizontal one is ignored.

@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
+#include "GlfwError.h"
+#include "ProgramFolder.h"
 #include "StandardStreams.h"
+#include "WindowFailure.h"
+#include "WindowSizeLimit.h"
 
 namespace {
 
@@ -17,9 +22,14 @@ struct CallbackState {
     bool ignoreInput;
     CursorTracker cursor;
     KeyPresses presses;
-    int largestWidth = 0;  // of a framebuffer the context can render, in pixels
-    int largestHeight = 0;
+    WindowExtent largestFramebuffer;  // that the context can render, in pixels
 };
+
+// Each line on standard output, flushed.
+void printLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::cout << line << '\n';
+    std::cout.flush();
+}
 
 CallbackState& callbackState(GLFWwindow* window) {
     return *static_cast<CallbackState*>(glfwGetWindowUserPointer(window));
@@ -27,6 +37,18 @@ CallbackState& callbackState(GLFWwindow* window) {
 
 void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
     glViewport(0, 0, width, height);
+}
+
+// The largest framebuffer the context can render, as the largest window in
+// screen coordinates at the window's present ratio of pixels to coordinates.
+// A window manager keeps to that limit; without one the frame loop does.
+WindowExtent limitWindowSize(GLFWwindow* window, const CallbackState& state) {
+    WindowExtent framebuffer, size;
+    glfwGetFramebufferSize(window, &framebuffer.width, &framebuffer.height);
+    glfwGetWindowSize(window, &size.width, &size.height);
+    const WindowExtent largest = largestWindowSize(state.largestFramebuffer, framebuffer, size);
+    glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, largest.width, largest.height);
+    return largest;
 }
 
 // The driver cannot render a framebuffer beyond the context's limits (it
@@ -37,26 +59,30 @@ void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
 bool putBackIfTooLarge(GLFWwindow* window, const CallbackState& state) {
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
-    if (width <= state.largestWidth && height <= state.largestHeight) return false;
-    glfwSetWindowSize(window, std::min(width, state.largestWidth), std::min(height, state.largestHeight));
+    if (width <= state.largestFramebuffer.width && height <= state.largestFramebuffer.height) return false;
+    WindowExtent size;
+    glfwGetWindowSize(window, &size.width, &size.height);
+    const WindowExtent largest = limitWindowSize(window, state);
+    glfwSetWindowSize(window, std::min(size.width, largest.width), std::min(size.height, largest.height));
     return true;
 }
 
 // The largest framebuffer the context can render: its viewport and renderbuffer limits.
-void limitWindowSize(GLFWwindow* window, CallbackState& state) {
+WindowExtent largestFramebuffer() {
     GLint viewport[2] = {0, 0};
     GLint renderbuffer = 0;
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    state.largestWidth = std::min(viewport[0], renderbuffer);
-    state.largestHeight = std::min(viewport[1], renderbuffer);
-    // A window manager keeps to this; without one the frame loop does.
-    glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, state.largestWidth, state.largestHeight);
+    return {std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer)};
 }
 
 void onCursorPos(GLFWwindow* window, double x, double y) {
     CallbackState& state = callbackState(window);
     if (!state.ignoreInput) state.cursor.onCursorPos(*state.camera, x, y);
+}
+
+void onFocus(GLFWwindow* window, int /*focused*/) {
+    callbackState(window).cursor.forgetLastPosition();
 }
 
 void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
@@ -84,27 +110,32 @@ std::vector<int> keysAsked(Camera& camera, const SceneHooks& scene) {
 
 int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver) {
     keepStandardStreamsOpen();
-    // Unchecked on purpose: when it fails, so does glfwCreateWindow, and the
-    // program ends through that path with its message and -1.
-    glfwInit();
+    // Before the messages of the files it then cannot find.
+    printLines(programFolderProblems());
+    // When it fails, so does glfwCreateWindow, and the program ends through
+    // that path with its message and -1. Its error is then the reason to give:
+    // glfwCreateWindow's own only says that GLFW is not initialised.
+    std::string failureReason = glfwInit() ? "" : takeGlfwError();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
 
     GLFWwindow* window = glfwCreateWindow(windowWidth, windowHeight, "Kelvara", nullptr, nullptr);
     if (window == nullptr) {
-        std::cout << "Failed to create GLFW window" << std::endl;
+        if (failureReason.empty()) failureReason = takeGlfwError();
+        printLines(windowFailureLines(failureReason));
         glfwTerminate();
         return -1;
     }
     glfwMakeContextCurrent(window);
 
-    CallbackState state{&camera, driver.ignoreWindowInput, {}, {}, 0, 0};
+    CallbackState state{&camera, driver.ignoreWindowInput, {}, {}, {}};
     glfwSetWindowUserPointer(window, &state);
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetCursorPosCallback(window, onCursorPos);
     glfwSetScrollCallback(window, onScrollEvent);
     glfwSetKeyCallback(window, onKey);
+    glfwSetWindowFocusCallback(window, onFocus);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
 
     if (!gladLoadGL(glfwGetProcAddress)) {
@@ -115,6 +146,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
         return -1;
     }
     glEnable(GL_DEPTH_TEST);
+    state.largestFramebuffer = largestFramebuffer();
     limitWindowSize(window, state);
 
     if (scene.setUp) scene.setUp();

@@ -7,18 +7,87 @@
 # Debian's assimp builds against.
 source_build_packages=(dpkg-dev patch libutfcpp-dev)
 
-# apt-get source needs a deb-src entry; mirrors the main archive's if none exists.
+# debian_source_entries codename files...: a deb-src entry (deb822) for each
+# "deb" entry of the release itself (suite codename, not -updates or
+# -security) in those apt source files (sources.list lines in *.list and
+# sources.list, deb822 stanzas in *.sources): the same addresses, components
+# and signing key, so that a machine's own mirror or proxy stays in use.
+# Fails, saying so, when the files have no such entry.
+debian_source_entries() {
+  local codename="$1"; shift
+  local readable=() file
+  for file in "$@"; do [ -r "$file" ] && readable+=("$file"); done
+  [ "${#readable[@]}" -gt 0 ] && awk -v codename="$codename" '
+    function has(list, word,   n, i, items) {
+      n = split(list, items, /[ \t]+/)
+      for (i = 1; i <= n; i++) if (items[i] == word) return 1
+      return 0
+    }
+    function emit(uris, components, signedBy) {
+      if (seen[uris, components]++) return
+      printf "%sTypes: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n", (count++ ? "\n" : ""), uris, codename, components
+      # An inline key starts on the next line.
+      if (signedBy != "") printf "Signed-By:%s%s\n", (signedBy ~ /^\n/ ? "" : " "), signedBy
+    }
+    function endStanza() {
+      if (has(field["types"], "deb") && tolower(field["enabled"]) != "no" && has(field["suites"], codename))
+        emit(field["uris"], field["components"], field["signed-by"])
+      split("", field)
+    }
+    FNR == 1 && NR > 1 && deb822 { endStanza() }
+    FNR == 1 { deb822 = FILENAME ~ /\.sources$/; name = "" }
+    deb822 && /^[ \t]*#/ { next }
+    deb822 && /^[ \t]*$/ { endStanza(); next }
+    deb822 && /^[ \t]/ { field[name] = field[name] "\n" $0; next }
+    deb822 {
+      name = tolower(substr($0, 1, index($0, ":") - 1))
+      value = substr($0, index($0, ":") + 1)
+      gsub(/^[ \t]+|[ \t]+$/, "", value)
+      field[name] = value
+      next
+    }
+    {
+      sub(/#.*/, "")
+      if ($1 != "deb") next
+      signedBy = ""
+      i = 2
+      if ($2 ~ /^\[/) {
+        options = ""
+        for (; i <= NF; i++) { options = options " " $i; if ($i ~ /\]$/) break }
+        i++
+        gsub(/[][]/, " ", options)
+        if (match(options, /signed-by=[^ ]+/)) signedBy = substr(options, RSTART + 10, RLENGTH - 10)
+      }
+      if ($(i + 1) != codename) next
+      components = $(i + 2)
+      for (j = i + 3; j <= NF; j++) components = components " " $j
+      emit($i, components, signedBy)
+    }
+    END {
+      if (deb822) endStanza()
+      exit count == 0
+    }
+  ' "${readable[@]}" && return 0
+  echo "apt's sources name no archive of $codename to take a deb-src entry from (read: $*)" >&2
+  return 1
+}
+
+# apt-get source needs a deb-src entry; if none exists, one is added for each
+# archive the machine installs its release's packages from.
 ensure_debian_sources() {
-  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  local sources=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+  if grep -qsE '^(deb-src|Types:.*deb-src)' "${sources[@]}"; then
     return 0
   fi
   if ! can_become_root; then
     echo "apt-get source needs a deb-src entry in apt's sources; adding one needs root, and this user has no sudo" >&2
     return 1
   fi
-  echo "Adding Debian's bookworm source archive to apt"
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
-    as_root tee /etc/apt/sources.list.d/kelvara-deb-src.sources >/dev/null
+  local codename entries
+  codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  entries="$(debian_source_entries "$codename" "${sources[@]}")" || return 1
+  echo "Adding deb-src entries for $codename to apt, from the archives it installs packages from"
+  printf '%s\n' "$entries" | as_root tee /etc/apt/sources.list.d/kelvara-deb-src.sources >/dev/null
   run_quietly "apt-get update" as_root apt-get -o DPkg::Lock::Timeout=600 update
 }
 

@@ -16,14 +16,31 @@ const contentTypes = {
   '.png': 'image/png',
 };
 
+// The file inside root that a request's path names, or the status that refuses
+// the path: 400 when it is no well-formed path (a malformed percent escape, a
+// NUL byte that no file name holds), 403 when it would leave the folder.
+function fileForRequest(root, requestUrl) {
+  const encodedPath = requestUrl.split(/[?#]/, 1)[0];
+  if (!encodedPath.startsWith('/')) return { status: 400 };
+  let urlPath;
+  try {
+    urlPath = decodeURIComponent(encodedPath);
+  } catch {
+    return { status: 400 };
+  }
+  if (urlPath.includes('\0')) return { status: 400 };
+  const file = path.join(root, path.normalize(urlPath === '/' ? '/index.html' : urlPath));
+  // Only files inside the folder, never what a "../" would reach.
+  if (!file.startsWith(root + path.sep)) return { status: 403 };
+  return { file };
+}
+
 function serveFolder(folder, port = 0) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
-    const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.join(root, path.normalize(urlPath === '/' ? '/index.html' : urlPath));
-    // Only files inside the folder, never what a "../" would reach.
-    if (!file.startsWith(root + path.sep)) {
-      response.writeHead(403).end();
+    const { status, file } = fileForRequest(root, request.url);
+    if (status) {
+      response.writeHead(status, { 'Content-Type': 'text/plain' }).end(`${http.STATUS_CODES[status]}\n`);
       return;
     }
     fs.readFile(file, (error, bytes) => {

@@ -33,6 +33,19 @@ TEST(Cursor, FirstEventTurnsByNothingAndLaterOnesByTheirOffsets) {
     EXPECT_GT(camera.front.y, 0.0f);
 }
 
+TEST(Cursor, AfterTheFocusChangedTheNextEventIsOnlyTheReference) {
+    Camera camera = makeCrateCamera();
+    CursorTracker cursor;
+    cursor.onCursorPos(camera, 400.0, 300.0);
+    cursor.forgetLastPosition();
+    cursor.onCursorPos(camera, 4000.0, 3000.0);  // the jump of a cursor let go and captured again
+    EXPECT_FLOAT_EQ(camera.yaw, -90.0f);
+    EXPECT_FLOAT_EQ(camera.pitch, 0.0f);
+
+    cursor.onCursorPos(camera, 4010.0, 3000.0);  // then motion turns from there
+    EXPECT_FLOAT_EQ(camera.yaw, -89.0f);
+}
+
 TEST(Cursor, KeepsFloatPositionsButFormsEachOffsetInDouble) {
     // 0.1 is kept as the float nearest to it; a second event at 0.1 then turns
     // by their tiny double difference, where a float subtraction would give none.

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real programs where no window with a 3.3 core context can be opened:
+# each says "Failed to create GLFW window", then GLFW's reason on the next
+# line, and exits with 255 (-1).
+# Usage: window_failure_test.sh <program binary>...
+set -uo pipefail
+scratch="$(mktemp -d)"
+xvfb_pids=()
+cleanup() {
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+failures=0
+
+# start_xvfb options...: a private Xvfb started with those options; its
+# display (":N") in $display.
+start_xvfb() {
+  local display_file="$scratch/display.$RANDOM"
+  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$display_file" >"$display_file.log" 2>&1 &
+  xvfb_pids+=($!)
+  # A loaded machine may take long to start it: wait on the display number.
+  for _ in $(seq 1200); do
+    [ -s "$display_file" ] && break
+    kill -0 "$!" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$display_file" ]; then
+    echo "FAIL Xvfb $* did not start:"
+    sed 's/^/  /' "$display_file.log"
+    exit 1
+  fi
+  display=":$(head -n 1 "$display_file")"
+}
+
+# expect_failure name reason-pattern env-arguments...: runs every program
+# under env with those arguments and checks its exit code and its output.
+expect_failure() {
+  local name="$1" pattern="$2" program output status
+  shift 2
+  for program in "${programs[@]}"; do
+    status=0
+    output="$(cd "$scratch" && timeout 300 env "$@" "$program" 2>"$scratch/stderr")" || status=$?
+    if [ "$status" -ne 255 ] || [ "$(sed -n 1p <<<"$output")" != "Failed to create GLFW window" ] ||
+        ! sed -n 2p <<<"$output" | grep -qE "$pattern" || [ "$(wc -l <<<"$output")" -ne 2 ]; then
+      echo "FAIL $(basename "$program"), $name: exit code $status; expected 255 and GLFW's reason on the second line of:"
+      sed 's/^/  /' <<<"$output"
+      sed 's/^/  stderr: /' "$scratch/stderr"
+      failures=$((failures + 1))
+    else
+      echo "ok   $(basename "$program"), $name: $(sed -n 2p <<<"$output")"
+    fi
+  done
+}
+
+programs=()
+for program in "$@"; do programs+=("$(realpath "$program")"); done
+
+expect_failure "no display" '^X11: .*DISPLAY' -u DISPLAY
+
+start_xvfb -screen 0 800x600x24 -extension GLX
+expect_failure "an X server without GLX" '^GLX: .*GLX extension' DISPLAY="$display"
+
+start_xvfb -screen 0 800x600x24
+expect_failure "a driver without a 3.3 core context" '^GLX: .*context' DISPLAY="$display" \
+  MESA_GL_VERSION_OVERRIDE=3.0 MESA_GLSL_VERSION_OVERRIDE=130
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
