@@ -93,18 +93,21 @@ std::vector<Texture> Model::collectTextures(const aiMaterial* material, aiTextur
         aiString path;
         aiGetMaterialTexture(material, type, i, &path, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         const std::string pathText = path.C_Str();
-        bool cached = false;
-        for (const Texture& texture : loadedTextures) {
-            if (texture.path == pathText) {
-                result.push_back(texture);
-                cached = true;
-                break;
-            }
+        // A path that names no file is known by its spelling alone.
+        const std::optional<FileIdentity> file = regularFileIdentity(imageFilePath(pathText.c_str(), directory).c_str());
+        size_t cached = 0;
+        while (cached < loadedTextures.size() &&
+               !(loadedFiles[cached] == file && (file || loadedTextures[cached].path == pathText))) {
+            ++cached;
         }
-        if (cached) continue;
+        if (cached < loadedTextures.size()) {
+            result.push_back(loadedTextures[cached]);
+            continue;
+        }
         const Texture texture{loadTextureImage(pathText.c_str(), directory), kind, pathText};
         result.push_back(texture);
         loadedTextures.push_back(texture);
+        loadedFiles.push_back(file);
     }
     return result;
 }
