@@ -4,6 +4,8 @@
 // missing material and says why, in a message naming the line and statement.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "MaterialCases.h"
 #include "MaterialFileGuards.h"
 #include "ModelFixtures.h"
@@ -107,7 +109,9 @@ class Utf16MaterialImport : public ModelFilesTest, public testing::WithParamInte
 // of two UTF-8 bytes, one of a UTF-16 surrogate pair) is found under its
 // UTF-8 name.
 TEST_P(Utf16MaterialImport, IsReadAsItsText) {
-    writeSolidPng("t-\xC3\xBC-\xF0\x9F\x90\xB1.png", 200, 30, 30);
+    // Renamed to its UTF-8 name through the file system, which takes UTF-8 on every platform.
+    std::filesystem::rename(writeSolidPng("t.png", 200, 30, 30),
+                            std::filesystem::u8path(dir + "/t-\xC3\xBC-\xF0\x9F\x90\xB1.png"));
     write("m.mtl", asUtf16(U"# saved as Unicode\r\nnewmtl a\r\nmap_Kd t-\u00FC-\U0001F431.png\r\n", GetParam()));
     const Imported imported = importModel(write("m.obj", objWithMaterials("m.mtl", {"a"})));
     EXPECT_EQ(imported.output, "");

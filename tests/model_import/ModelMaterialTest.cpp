@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include "Model.h"
 #include "ModelFixtures.h"
@@ -40,9 +41,15 @@ TEST_F(ModelTest, OneImageUnderManySpellingsIsLoadedOnce) {
     writeSolidPng("copy.png", 10, 20, 30);
     std::filesystem::create_directory(dir + "/sub");
     std::filesystem::create_hard_link(image, dir + "/hard.png");
-    std::filesystem::create_symlink("x.png", dir + "/soft.png");
-    const std::vector<std::string> spellings = {"x.png",    "./x.png",  "././x.png", "sub/../x.png",
-                                                image,      "hard.png", "soft.png",  "copy.png"};
+    std::vector<std::string> spellings = {"x.png", "./x.png", "././x.png", "sub/../x.png", image, "hard.png"};
+    std::error_code noLink;
+    std::filesystem::create_symlink("x.png", dir + "/soft.png", noLink);
+    if (noLink) {
+        std::cout << "Without a symbolic link here: " << noLink.message() << "\n";
+    } else {
+        spellings.push_back("soft.png");
+    }
+    spellings.push_back("copy.png");
     std::string mtl;
     std::vector<std::string> materials;
     for (size_t i = 0; i < spellings.size(); ++i) {

@@ -2,6 +2,8 @@
 // Material images decoded for real and read back from the GL textures they became.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ModelFixtures.h"
 #include "TextureImage.h"
 
@@ -185,12 +187,15 @@ TEST_F(TextureImageTest, AnImagePastTheBudgetIsRefusedSayingSo) {
     EXPECT_EQ(textureImage(fits, GL_RED, 1), distinctPixels(3, 3, 1));
 }
 
-// A path that stands on its own is not put under the model's folder.
+// A path that stands on its own is not put under the model's folder: on
+// Windows also one with a drive letter and backslashes.
 TEST_F(TextureImageTest, AnAbsolutePathIsTakenAsItStands) {
     const std::string elsewhere = writeSolidPng("elsewhere/abs.png", 4, 5, 6);
-    ASSERT_EQ(elsewhere.front(), '/');
-    testing::internal::CaptureStdout();
-    const unsigned int texture = loadTextureImage(elsewhere.c_str(), dir + "/model");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(textureImage(texture, GL_RGB, 3), (std::vector<unsigned char>{4, 5, 6, 4, 5, 6, 4, 5, 6, 4, 5, 6}));
+    for (const std::string& path : {elsewhere, std::filesystem::absolute(elsewhere).make_preferred().string()}) {
+        SCOPED_TRACE(path);
+        testing::internal::CaptureStdout();
+        const unsigned int texture = loadTextureImage(path.c_str(), dir + "/model");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(textureImage(texture, GL_RGB, 3), (std::vector<unsigned char>{4, 5, 6, 4, 5, 6, 4, 5, 6, 4, 5, 6}));
+    }
 }
