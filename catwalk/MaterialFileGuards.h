@@ -1,6 +1,7 @@
 // MaterialFileGuards.h
 // A check on a material library's bytes for what the MTL reader of Debian's
-// assimp 5.2.5 mishandles, so that such a file is refused before assimp reads it.
+// assimp 5.2.5 mishandles, so that such a file is refused before assimp reads
+// it, and the text assimp is handed in its place.
 #pragma once
 
 #include <optional>
@@ -19,5 +20,5 @@ std::string mtlReaderFault(const std::string& bytes);
 // `why` set when it is refused. A file starting with a UTF-16 byte order mark
 // (Notepad's "Unicode") is converted to UTF-8, as assimp 5.2.5 means to do
 // but does not (it drops what it converted); other bytes are taken as they
-// are. Then mtlReaderFault checks the text.
+// are; a UTF-32 one is refused. Then mtlReaderFault checks the text.
 std::optional<std::string> acceptedMaterialText(const std::string& bytes, std::string& why);
