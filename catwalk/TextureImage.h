@@ -12,9 +12,10 @@ struct TextureBudget {
     long long spent = 0;
 };
 
-// What all the textures a program loads may take in all: four of the largest
-// images a file may hold (see ImageFile.h).
-constexpr long long maxTextureBytesInAll = 1024LL * 1024 * 1024;
+// What all the textures a program loads may take in all: two of the largest
+// images a file may hold (see ImageFile.h), each of which takes about a second
+// to decode and upload.
+constexpr long long maxTextureBytesInAll = 512LL * 1024 * 1024;
 
 // The budget every model's textures share.
 TextureBudget& programTextureBudget();
