@@ -6,6 +6,7 @@
 #include <assimp/Importer.hpp>
 #include <iostream>
 
+#include "ModelFileGuards.h"
 #include "PathSeparators.h"
 #include "RegularFileIOSystem.h"
 
@@ -35,7 +36,15 @@ void Model::draw(const Shader& shader) const {
 void Model::importFile(const std::string& path) {
     Assimp::Importer importer;
     importer.SetIOHandler(new RegularFileIOSystem(path));  // the importer owns it
-    const aiScene* scene = importer.ReadFile(path.c_str(), modelImportFlags);
+    // Read first, processed once its polygons are known to triangulate in
+    // reasonable time: as one ReadFile with the flags would, step for step.
+    const aiScene* scene = importer.ReadFile(path.c_str(), 0);
+    const std::string slow = scene != nullptr ? triangulationFault(*scene) : "";
+    if (!slow.empty()) {
+        std::cout << "ERROR::MODEL::FILE_REFUSED " << path << ": " << slow << std::endl;
+        return;
+    }
+    if (scene != nullptr) scene = importer.ApplyPostProcessing(modelImportFlags);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || scene->mRootNode == nullptr) {
         std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;
         return;

@@ -52,16 +52,6 @@ std::string oneSpelling(std::string path) {
     return path;
 }
 
-// A stream over bytes the caller keeps alive, or over a copy it owns.
-Assimp::IOStream* memoryStream(const std::string& bytes, bool copied) {
-    if (!copied) {
-        return new Assimp::MemoryIOStream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
-    }
-    auto* copy = new uint8_t[bytes.size()];
-    std::memcpy(copy, bytes.data(), bytes.size());
-    return new Assimp::MemoryIOStream(copy, bytes.size(), true);  // the stream owns the copy
-}
-
 std::string sizeFault(unsigned long long size, unsigned long long limit, const char* what) {
     return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " that " + what +
            " may hold";
@@ -86,16 +76,8 @@ Assimp::IOStream* RegularFileIOSystem::Open(const char* path, const char* mode) 
     }
     if (!checksMaterialLibraries) return DefaultIOSystem::Open(path, mode);
     if (!materialLibrary) {
-        // assimp opens the model file more than once: it is read and checked once.
-        if (checkedModelPath != path) {
-            std::optional<std::string> bytes = readRegularFile(path, limit);
-            if (!bytes) return nullptr;
-            checkedModelPath = path;
-            checkedModelBytes = std::move(*bytes);
-            checkedModelFault = objTriangulationFault(checkedModelBytes);
-        }
-        if (!checkedModelFault.empty()) return refuse(path, refusal, checkedModelFault);
-        return new CountedStream(memoryStream(checkedModelBytes, false), modelStreamsOpen);
+        Assimp::IOStream* stream = DefaultIOSystem::Open(path, mode);
+        return stream != nullptr ? new CountedStream(stream, modelStreamsOpen) : nullptr;
     }
     // Read once: assimp gets the very bytes that were checked.
     const std::optional<std::string> bytes = readRegularFile(path, limit);
@@ -103,7 +85,9 @@ Assimp::IOStream* RegularFileIOSystem::Open(const char* path, const char* mode) 
     std::string why;
     const std::optional<std::string> text = acceptedMaterialText(*bytes, why);
     if (!text) return refuse(path, refusal, why);
-    return memoryStream(*text, true);
+    auto* copy = new uint8_t[text->size()];
+    std::memcpy(copy, text->data(), text->size());
+    return new Assimp::MemoryIOStream(copy, text->size(), true);  // the stream owns the copy
 }
 
 Assimp::IOStream* RegularFileIOSystem::refuse(const char* path, const char* refusal, const std::string& why) {

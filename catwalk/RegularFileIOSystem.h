@@ -2,11 +2,10 @@
 // The file system assimp opens model and material files through: the default
 // one, except that only regular files exist, so that a named pipe, a directory
 // or a device in a file's place fails like a missing file and never blocks.
-// It refuses, like a missing file, a file larger than a model file may be,
-// and for an OBJ model a model file that would take too long to triangulate
-// (see ModelFileGuards.h) and every material library that is too large or
-// that Debian's assimp 5.2.5 would mishandle (see MaterialFileGuards.h),
-// saying so on standard output once per file.
+// It refuses, like a missing file, a file larger than a model file may be
+// (see ModelFileGuards.h), and for an OBJ model every material library that
+// is too large or that Debian's assimp 5.2.5 would mishandle (see
+// MaterialFileGuards.h), saying so on standard output once per file.
 #pragma once
 
 #include <assimp/DefaultIOSystem.h>
@@ -34,5 +33,4 @@ private:
     bool checksMaterialLibraries;
     int modelStreamsOpen = 0;
     std::set<std::string> refused;  // each path with its separators as '/'
-    std::string checkedModelPath, checkedModelBytes, checkedModelFault;
 };

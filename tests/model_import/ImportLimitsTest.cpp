@@ -42,10 +42,6 @@ void PrintTo(const PolygonCase& c, std::ostream* os) {
 
 class PolygonLimit : public ModelFilesTest, public testing::WithParamInterface<PolygonCase> {};
 
-const std::string pastWork = std::to_string(maxTriangulationWork);
-const std::string slowTriangulation =
-    ", would take assimp too long to triangulate: their vertex counts squared add up to more than " + pastWork;
-
 }  // namespace
 
 TEST_P(PolygonLimit, AFaceTooLargeToTriangulateSoonIsRefused) {
@@ -58,11 +54,14 @@ TEST_P(PolygonLimit, AFaceTooLargeToTriangulateSoonIsRefused) {
         EXPECT_EQ(imported.model.meshes[0].indices.size(), 3 * (c.vertices - 2) * c.faces);
         return;
     }
-    const std::string refusal = "ERROR::MODEL::FILE_REFUSED " + path + ": " + c.why + "\n";
-    EXPECT_EQ(imported.output.substr(0, refusal.size()), refusal);
-    EXPECT_EQ(imported.output.find("ERROR::ASSIMP:: ", refusal.size()), refusal.size()) << imported.output;
+    EXPECT_EQ(imported.output, "ERROR::MODEL::FILE_REFUSED " + path + ": " + c.why + "\n");
     EXPECT_TRUE(imported.model.meshes.empty());
+    EXPECT_TRUE(imported.model.loadedTextures.empty());
+    EXPECT_EQ(imported.model.directory, "");
 }
+
+const std::string tooLargeAFace = " vertices, more than the " + std::to_string(maxFaceVertices) +
+                                  " that assimp triangulates in reasonable time";
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, PolygonLimit,
@@ -70,26 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         // name                  vertices             faces  refused because
         PolygonCase{"LargestFace", maxFaceVertices, 1, ""},
         PolygonCase{"FaceOfOneVertexMore", maxFaceVertices + 1, 1,
-                    "line " + std::to_string(maxFaceVertices + 2) + " holds a face of " +
-                        std::to_string(maxFaceVertices + 1) + " vertices, more than the " +
-                        std::to_string(maxFaceVertices) + " that assimp triangulates in reasonable time"},
-        PolygonCase{"FaceOf128000Vertices", 128000, 1,
-                    "line 128001 holds a face of 128000 vertices, more than the " +
-                        std::to_string(maxFaceVertices) + " that assimp triangulates in reasonable time"},
+                    "it holds a face of " + std::to_string(maxFaceVertices + 1) + tooLargeAFace},
+        PolygonCase{"FaceOf128000Vertices", 128000, 1, "it holds a face of 128000" + tooLargeAFace},
         PolygonCase{"AsManyLargestFacesAsTheWorkAllows", maxFaceVertices, 16, ""},
         PolygonCase{"OneLargestFaceTooMany", maxFaceVertices, 17,
-                    "its faces of more than four vertices, up to line " + std::to_string(maxFaceVertices + 17) +
-                        slowTriangulation}),
+                    "its faces of more than four vertices would take assimp too long to triangulate: their vertex "
+                    "counts squared add up to " + std::to_string(17 * maxFaceVertices * maxFaceVertices) +
+                        ", more than " + std::to_string(maxTriangulationWork)}),
     [](const testing::TestParamInfo<PolygonCase>& info) { return std::string(info.param.name); });
-
-// A face's vertices spread over lines joined by '\' are counted as one face,
-// as assimp's reader joins them.
-TEST(ModelFileGuard, CountsTheVerticesOfJoinedLines) {
-    std::string face = "f";
-    for (unsigned long long i = 1; i <= maxFaceVertices + 1; ++i) face += " " + std::to_string(i) + (i % 100 == 0 ? " \\\n" : "");
-    EXPECT_NE(objTriangulationFault("v 0 0 0\n" + face + "\n"), "");
-    EXPECT_EQ(objTriangulationFault("# f " + face.substr(2) + "\nv 0 0 0\n"), "") << "a comment is no face";
-}
 
 struct SparseCase {
     const char* name;

@@ -260,17 +260,17 @@ std::vector<BadInputCase> cases() {
             repeated(refused + indentedLine + why + " (an indented first line is skipped)" + crashes, imports));
     }
     // Files that would keep the window unanswering for many seconds are
-    // refused at once, once per import, saying why; a model file refused fails
-    // its import, a refused library leaves the part without its texture.
+    // refused at once, once per import, saying why; a model file refused
+    // leaves the part empty (one too large fails assimp's import too), a
+    // refused library leaves the part without its texture.
     for (const auto& [model, imports] : importsPerFile()) {
         const std::string refused = "ERROR::MODEL::FILE_REFUSED ../" + model + ": ";
         const std::string tooLarge = "it holds " + std::to_string(sparseModelBytes) +
                                      " bytes, more than the 67108864 that a model file may hold\n";
-        const std::string slow = "line " + std::to_string(hugeFaceVertices + 1) + " holds a face of " +
-                                 std::to_string(hugeFaceVertices) +
+        const std::string slow = "it holds a face of " + std::to_string(hugeFaceVertices) +
                                  " vertices, more than the 4096 that assimp triangulates in reasonable time\n";
         add("catwalk", model, Damage::Sparse, repeated(refused + tooLarge + "[import error]\n", imports));
-        add("catwalk", model, Damage::HugeFace, repeated(refused + slow + "[import error]\n", imports));
+        add("catwalk", model, Damage::HugeFace, repeated(refused + slow, imports));
         const std::string material = model.substr(0, model.size() - 3) + "mtl";
         add("catwalk", material, Damage::Sparse,
             repeated("ERROR::MATERIAL::FILE_REFUSED ../" + material + ": it holds " + std::to_string(sparseLibraryBytes) +
