@@ -96,6 +96,10 @@ class SparseFile : public ModelFilesTest, public testing::WithParamInterface<Spa
 // leaves its model imported with the neutral grey of a missing material.
 TEST_P(SparseFile, LargerThanTheLimitIsRefusedUnread) {
     const SparseCase& c = GetParam();
+    // Windows (and Wine) gives a file grown this way the room on the disk.
+    if (std::filesystem::path::preferred_separator == '\\' && c.size > (1ULL << 30)) {
+        GTEST_SKIP() << "Under Windows a file grown to " << c.size << " bytes takes them on the disk";
+    }
     const std::string obj = write("m.obj", objWithMaterials("m.mtl", {"a"}));
     write("m.mtl", "newmtl a\nmap_Kd t.png\n");
     writeSolidPng("t.png", 1, 2, 3);
