@@ -60,7 +60,65 @@ std::string onLine(const std::string& text, size_t at, const std::string& what) 
            ", on which assimp's material reader crashes";
 }
 
+void appendUtf8(std::string& text, unsigned long code) {
+    const auto byte = [&](unsigned long bits) { text.push_back(static_cast<char>(bits)); };
+    if (code < 0x80) {
+        byte(code);
+    } else if (code < 0x800) {
+        byte(0xC0 | code >> 6), byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        byte(0xE0 | code >> 12), byte(0x80 | (code >> 6 & 0x3F)), byte(0x80 | (code & 0x3F));
+    } else {
+        byte(0xF0 | code >> 18), byte(0x80 | (code >> 12 & 0x3F)), byte(0x80 | (code >> 6 & 0x3F)),
+            byte(0x80 | (code & 0x3F));
+    }
+}
+
+// UTF-16 after its two-byte mark, as UTF-8; nothing, with `why` set, when it
+// is no valid UTF-16.
+std::optional<std::string> utf16AsUtf8(const std::string& bytes, bool littleEndian, std::string& why) {
+    if (bytes.size() % 2 != 0) {
+        why = "it starts with a UTF-16 byte order mark but holds an odd number of bytes";
+        return std::nullopt;
+    }
+    const auto unitAt = [&](size_t at) -> unsigned long {
+        const auto first = static_cast<unsigned char>(bytes[at]), second = static_cast<unsigned char>(bytes[at + 1]);
+        return littleEndian ? first | second << 8 : first << 8 | second;
+    };
+    std::string text;
+    for (size_t at = 2; at < bytes.size(); at += 2) {
+        unsigned long code = unitAt(at);
+        const bool leading = code >= 0xD800 && code < 0xDC00;
+        const bool paired = leading && at + 2 < bytes.size() && unitAt(at + 2) >= 0xDC00 && unitAt(at + 2) < 0xE000;
+        if ((code >= 0xD800 && code < 0xE000) && !paired) {
+            why = "it is UTF-16 with a lone surrogate at byte " + std::to_string(at) + ", which is no text";
+            return std::nullopt;
+        }
+        if (paired) {
+            at += 2;
+            code = 0x10000 + ((code - 0xD800) << 10) + (unitAt(at) - 0xDC00);
+        }
+        appendUtf8(text, code);
+    }
+    return text;
+}
+
 }  // namespace
+
+std::optional<std::string> acceptedMaterialText(const std::string& bytes, std::string& why) {
+    std::optional<std::string> text = bytes;
+    const bool littleEndian = bytes.compare(0, 2, "\xFF\xFE") == 0;
+    // FE FF 00 00 is a UTF-32 mark to assimp, and refused as one below.
+    const bool bigEndian = bytes.compare(0, 2, "\xFE\xFF") == 0 && bytes.compare(0, 4, std::string("\xFE\xFF\0\0", 4)) != 0;
+    if (bytes.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0) {
+        why = "it is UTF-32, which is not read: save it as UTF-8 or UTF-16";
+        return std::nullopt;
+    }
+    if (littleEndian || bigEndian) text = utf16AsUtf8(bytes, littleEndian, why);
+    if (text) why = mtlReaderFault(*text);
+    if (!why.empty()) return std::nullopt;
+    return text;
+}
 
 std::string mtlReaderFault(const std::string& bytes) {
     std::string fault;

@@ -6,6 +6,7 @@
 #include <assimp/Importer.hpp>
 #include <iostream>
 
+#include "ModelFileGuards.h"
 #include "PathSeparators.h"
 #include "RegularFileIOSystem.h"
 
@@ -37,7 +38,15 @@ void Model::draw(const Shader& shader) const {
 void Model::importFile(const std::string& path) {
     Assimp::Importer importer;
     importer.SetIOHandler(new RegularFileIOSystem(path));  // the importer owns it
-    const aiScene* scene = importer.ReadFile(path.c_str(), modelImportFlags);
+    // Read first, processed once its polygons are known to triangulate in
+    // reasonable time: as one ReadFile with the flags would, step for step.
+    const aiScene* scene = importer.ReadFile(path.c_str(), 0);
+    const std::string slow = scene != nullptr ? triangulationFault(*scene) : "";
+    if (!slow.empty()) {
+        std::cout << "ERROR::MODEL::FILE_REFUSED " << path << ": " << slow << std::endl;
+        return;
+    }
+    if (scene != nullptr) scene = importer.ApplyPostProcessing(modelImportFlags);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || scene->mRootNode == nullptr) {
         std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;
         return;
@@ -95,19 +104,22 @@ std::vector<Texture> Model::collectTextures(const aiMaterial* material, aiTextur
         aiString path;
         aiGetMaterialTexture(material, type, i, &path, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         const std::string pathText = path.C_Str();
-        bool cached = false;
-        for (const Texture& texture : loadedTextures) {
-            if (texture.path == pathText) {
-                result.push_back(texture);
-                cached = true;
-                break;
-            }
+        // A path that names no file is known by its spelling alone.
+        const std::optional<FileIdentity> file = regularFileIdentity(imageFilePath(pathText.c_str(), directory).c_str());
+        size_t cached = 0;
+        while (cached < loadedTextures.size() &&
+               !(loadedFiles[cached] == file && (file || loadedTextures[cached].path == pathText))) {
+            ++cached;
         }
-        if (cached) continue;
+        if (cached < loadedTextures.size()) {
+            result.push_back(loadedTextures[cached]);
+            continue;
+        }
         // A new GL texture for an image this model has not loaded yet.
         const Texture texture{loadTextureImage(pathText.c_str(), directory), kind, pathText};
         result.push_back(texture);
         loadedTextures.push_back(texture);
+        loadedFiles.push_back(file);
     }
     return result;
 }

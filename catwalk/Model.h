@@ -6,10 +6,12 @@
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Mesh.h"
+#include "RegularFile.h"
 #include "Shader.h"
 #include "TextureImage.h"
 
@@ -49,6 +51,11 @@ public:
     std::string directory;                // the model file's folder, without the last '/'
 
 private:
+    // The file each of loadedTextures was loaded from, where one was there:
+    // an image is looked up by what file it is, not by how a material spells
+    // it, so that "x.png" and "./x.png" are decoded once.
+    std::vector<std::optional<FileIdentity>> loadedFiles;
+
     void importFile(const std::string& path);
     void walkNode(const aiNode* node, const aiScene* scene);
     Mesh convertMesh(const aiMesh* mesh, const aiScene* scene);

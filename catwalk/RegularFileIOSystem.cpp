@@ -7,11 +7,11 @@
 #include <cctype>
 #include <cstring>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 
 #include "MaterialFileGuards.h"
+#include "ModelFileGuards.h"
 #include "PathSeparators.h"
 #include "RegularFile.h"
 
@@ -52,6 +52,11 @@ std::string oneSpelling(std::string path) {
     return path;
 }
 
+std::string sizeFault(unsigned long long size, unsigned long long limit, const char* what) {
+    return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " that " + what +
+           " may hold";
+}
+
 }  // namespace
 
 RegularFileIOSystem::RegularFileIOSystem(const std::string& modelPath) : checksMaterialLibraries(isObjPath(modelPath)) {}
@@ -61,23 +66,31 @@ bool RegularFileIOSystem::Exists(const char* path) const {
 }
 
 Assimp::IOStream* RegularFileIOSystem::Open(const char* path, const char* mode) {
-    if (!isRegularFile(path)) return nullptr;
+    const std::optional<unsigned long long> size = regularFileSize(path);
+    if (!size) return nullptr;
+    const bool materialLibrary = checksMaterialLibraries && modelStreamsOpen > 0;
+    const char* refusal = materialLibrary ? "ERROR::MATERIAL::FILE_REFUSED " : "ERROR::MODEL::FILE_REFUSED ";
+    const unsigned long long limit = materialLibrary ? maxMaterialFileBytes : maxModelFileBytes;
+    if (*size > limit) {
+        return refuse(path, refusal, sizeFault(*size, limit, materialLibrary ? "a material library" : "a model file"));
+    }
     if (!checksMaterialLibraries) return DefaultIOSystem::Open(path, mode);
-    if (modelStreamsOpen == 0) {
+    if (!materialLibrary) {
         Assimp::IOStream* stream = DefaultIOSystem::Open(path, mode);
         return stream != nullptr ? new CountedStream(stream, modelStreamsOpen) : nullptr;
     }
     // Read once: assimp gets the very bytes that were checked.
-    const std::optional<std::string> bytes = readRegularFile(path, std::numeric_limits<size_t>::max());
+    const std::optional<std::string> bytes = readRegularFile(path, limit);
     if (!bytes) return nullptr;
-    const std::string fault = mtlReaderFault(*bytes);
-    if (!fault.empty()) {
-        if (refused.insert(oneSpelling(path)).second) {
-            std::cout << "ERROR::MATERIAL::FILE_REFUSED " << path << ": " << fault << std::endl;
-        }
-        return nullptr;
-    }
-    auto* copy = new uint8_t[bytes->size()];
-    std::memcpy(copy, bytes->data(), bytes->size());
-    return new Assimp::MemoryIOStream(copy, bytes->size(), true);  // the stream owns the copy
+    std::string why;
+    const std::optional<std::string> text = acceptedMaterialText(*bytes, why);
+    if (!text) return refuse(path, refusal, why);
+    auto* copy = new uint8_t[text->size()];
+    std::memcpy(copy, text->data(), text->size());
+    return new Assimp::MemoryIOStream(copy, text->size(), true);  // the stream owns the copy
+}
+
+Assimp::IOStream* RegularFileIOSystem::refuse(const char* path, const char* refusal, const std::string& why) {
+    if (refused.insert(oneSpelling(path)).second) std::cout << refusal << path << ": " << why << std::endl;
+    return nullptr;
 }

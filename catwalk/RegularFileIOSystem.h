@@ -2,9 +2,10 @@
 // The file system assimp opens model and material files through: the default
 // one, except that only regular files exist, so that a named pipe, a directory
 // or a device in a file's place fails like a missing file and never blocks.
-// For an OBJ model it also refuses, like a missing file, every material
-// library that Debian's assimp 5.2.5 would mishandle (see
-// MaterialFileGuards.h), and says so on standard output once per file.
+// It refuses, like a missing file, a file larger than a model file may be
+// (see ModelFileGuards.h), and for an OBJ model every material library that
+// is too large or that Debian's assimp 5.2.5 would mishandle (see
+// MaterialFileGuards.h), saying so on standard output once per file.
 #pragma once
 
 #include <assimp/DefaultIOSystem.h>
@@ -21,6 +22,9 @@ public:
     Assimp::IOStream* Open(const char* path, const char* mode = "rb") override;
 
 private:
+    // Says why the file is refused, the first time it is; returns no stream.
+    Assimp::IOStream* refuse(const char* path, const char* refusal, const std::string& why);
+
     // The OBJ reader opens its material libraries while it reads the model
     // file ("mtllib" names any file, the model's own included, or it falls
     // back to the model's name with ".mtl"); the model file is opened, also

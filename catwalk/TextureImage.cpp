@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "ImageFile.h"
+#include "PathSeparators.h"
 #include "RegularFile.h"
 #include "TextureUpload.h"
 
@@ -32,17 +33,6 @@ constexpr ChannelFormat channelFormats[] = {
     {4, GL_RGBA, GL_RGBA, nullptr},
 };
 
-// The file a material's image path names. Material files written on Windows
-// separate folders with '\', so a path that names no file as it stands is
-// read with '/' in their place, as a Windows build would read it.
-std::string imageFilePath(const char* fileName, const std::string& directory) {
-    const std::string asNamed = directory + '/' + fileName;
-    if (std::strchr(fileName, '\\') == nullptr || isRegularFile(asNamed.c_str())) return asNamed;
-    std::string withSlashes = fileName;
-    std::replace(withSlashes.begin(), withSlashes.end(), '\\', '/');
-    return directory + '/' + withSlashes;
-}
-
 const ChannelFormat* formatFor(int channels) {
     for (const ChannelFormat& format : channelFormats) {
         if (format.channels == channels) return &format;
@@ -51,6 +41,20 @@ const ChannelFormat* formatFor(int channels) {
 }
 
 }  // namespace
+
+TextureBudget& programTextureBudget() {
+    static TextureBudget budget{maxTextureBytesInAll};
+    return budget;
+}
+
+std::string imageFilePath(const char* fileName, const std::string& directory) {
+    const auto located = [&](const std::string& name) { return isAbsolutePath(name) ? name : directory + '/' + name; };
+    const std::string asNamed = located(fileName);
+    if (std::strchr(fileName, '\\') == nullptr || isRegularFile(asNamed.c_str())) return asNamed;
+    std::string withSlashes = fileName;
+    std::replace(withSlashes.begin(), withSlashes.end(), '\\', '/');
+    return located(withSlashes);
+}
 
 unsigned int createNeutralTexture() {
     constexpr unsigned char lightGrey[] = {204, 204, 204};
@@ -64,17 +68,23 @@ unsigned int createNeutralTexture() {
     return textureName;
 }
 
-unsigned int loadTextureImage(const char* fileName, const std::string& directory) {
+unsigned int loadTextureImage(const char* fileName, const std::string& directory, TextureBudget& budget) {
     const std::string filePath = imageFilePath(fileName, directory);
     unsigned int textureName = 0;
     glGenTextures(1, &textureName);
 
-    const DecodedImage image = decodeImage(filePath.c_str(), 0);
+    const DecodedImage image = decodeImage(filePath.c_str(), 0, budget.bound - budget.spent);
     const ChannelFormat* format = image ? formatFor(image.channels) : nullptr;
     if (format == nullptr) {
+        if (image.refusedBytes > 0) {
+            std::cout << "ERROR::TEXTURE::BUDGET_SPENT " << fileName << ": its pixels take " << image.refusedBytes
+                      << " bytes, more than the " << budget.bound - budget.spent << " left of the " << budget.bound
+                      << " that all textures may take" << std::endl;
+        }
         std::cout << "Texture failed to load at path: " << fileName << std::endl;
         return textureName;
     }
+    budget.spent += static_cast<long long>(image.width) * image.height * image.channels;
     glBindTexture(GL_TEXTURE_2D, textureName);
     uploadTexture2D(format->internalFormat, format->pixelFormat, image.width, image.height, image.pixels.get());
     if (format->swizzle != nullptr) setTextureSwizzle(format->swizzle);

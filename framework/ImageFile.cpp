@@ -30,7 +30,7 @@ void narrowRgba(unsigned char* pixels, size_t pixelCount, int channels) {
 
 }  // namespace
 
-DecodedImage decodeImage(const char* fileName, int desiredChannels) {
+DecodedImage decodeImage(const char* fileName, int desiredChannels, long long bytesLeft) {
     DecodedImage image;
     const std::optional<std::string> file = readRegularFile(fileName, maxImageFileBytes);
     if (!file || file->empty()) return image;
@@ -41,8 +41,12 @@ DecodedImage decodeImage(const char* fileName, int desiredChannels) {
     int width = 0, height = 0, fileChannels = 0;
     if (!stbi_info_from_memory(bytes, length, &width, &height, &fileChannels)) return image;
     const int channels = desiredChannels != 0 ? desiredChannels : fileChannels;
-    if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide ||
-        static_cast<long long>(width) * height * channels > maxImageBytes) {
+    const long long pixelBytes = static_cast<long long>(width) * height * channels;
+    if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide || pixelBytes > maxImageBytes) {
+        return image;
+    }
+    if (pixelBytes > bytesLeft) {
+        image.refusedBytes = pixelBytes;
         return image;
     }
     const bool decodeAsRgba = isSoftimagePic(bytes, size);

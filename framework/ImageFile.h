@@ -9,6 +9,9 @@ struct DecodedImage {
     int height = 0;
     int channels = 0;  // of the pixels held: the requested count, or the file's own
     std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, nullptr};
+    // Set when the file was refused only because its pixels, of the size its
+    // header declares, would take more than the bytes left to the caller.
+    long long refusedBytes = 0;
 
     explicit operator bool() const { return pixels != nullptr; }
 };
@@ -23,5 +26,7 @@ constexpr long long maxImageFileBytes = maxImageBytes + 1024 * 1024;
 // Decodes the file, converting to desiredChannels (1..4), or keeping the file's
 // own channel count when it is 0. Rows are tightly packed, first row first
 // unless stbi_set_flip_vertically_on_load is on. Empty on failure, and for
-// files that stb_image is known to mishandle (see ImageFileGuards.h).
-DecodedImage decodeImage(const char* fileName, int desiredChannels);
+// files that stb_image is known to mishandle (see ImageFileGuards.h). An
+// image whose pixels would take more than bytesLeft is refused before any
+// pixel memory is allocated, with refusedBytes set.
+DecodedImage decodeImage(const char* fileName, int desiredChannels, long long bytesLeft = maxImageBytes);

@@ -4,3 +4,7 @@
 const char* pathSeparators() {
     return "/";
 }
+
+bool isAbsolutePath(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}

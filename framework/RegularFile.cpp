@@ -6,9 +6,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool isRegularFile(const char* path) {
+namespace {
+
+std::optional<struct stat> regularFileStatus(const char* path) {
     struct stat info {};
-    return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return info;
+}
+
+}  // namespace
+
+bool isRegularFile(const char* path) {
+    return regularFileStatus(path).has_value();
+}
+
+std::optional<unsigned long long> regularFileSize(const char* path) {
+    const std::optional<struct stat> info = regularFileStatus(path);
+    if (!info) return std::nullopt;
+    return static_cast<unsigned long long>(info->st_size);
+}
+
+std::optional<FileIdentity> regularFileIdentity(const char* path) {
+    const std::optional<struct stat> info = regularFileStatus(path);
+    if (!info) return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(info->st_dev), static_cast<unsigned long long>(info->st_ino)};
 }
 
 std::optional<std::string> readRegularFile(const char* path, std::size_t maxBytes) {

@@ -57,7 +57,9 @@ std::string loadThroughEveryPath(const uint8_t* data, size_t size, const std::st
     }
     // catwalk's loads keep the rows upright, boxview's turn them over.
     stbi_set_flip_vertically_on_load(false);
-    std::string fault = faultAfterDeleting(loadTextureImage(fuzzImageFileName, folder), "loadTextureImage");
+    // A budget of this input's own, as its texture is deleted at once.
+    TextureBudget budget{maxTextureBytesInAll};
+    std::string fault = faultAfterDeleting(loadTextureImage(fuzzImageFileName, folder, budget), "loadTextureImage");
     stbi_set_flip_vertically_on_load(true);
     if (fault.empty()) fault = faultAfterDeleting(loadCrateTexture(file.c_str(), GL_RGB), "loadCrateTexture GL_RGB");
     if (fault.empty()) fault = faultAfterDeleting(loadCrateTexture(file.c_str(), GL_RGBA), "loadCrateTexture GL_RGBA");

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Model.h"
+#include "TextureImage.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void importAndDraw(const SplitInput& input, const std::string& folder, const Sha
     writeFile(folder + "/m.obj", input.obj);
     writeFile(folder + "/m.mtl", input.mtl);
     writeFile(folder + "/t.png", input.image);
+    // The textures are deleted below: what they spent of the budget is given back.
+    const long long spentBefore = programTextureBudget().spent;
     const Model model(folder + "/m.obj");
     shader.use();
     model.draw(shader);
@@ -42,6 +45,7 @@ void importAndDraw(const SplitInput& input, const std::string& folder, const Sha
         glDeleteBuffers(1, &mesh.elementBuffer);
     }
     for (const Texture& texture : model.loadedTextures) glDeleteTextures(1, &texture.glName);
+    programTextureBudget().spent = spentBefore;
 }
 
 Shader makeFuzzShader(const std::string& folder) {

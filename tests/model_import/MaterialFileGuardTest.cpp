@@ -4,6 +4,8 @@
 // missing material and says why, in a message naming the line and statement.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "MaterialCases.h"
 #include "MaterialFileGuards.h"
 #include "ModelFixtures.h"
@@ -24,11 +26,13 @@ TEST_P(GuardedMaterialImport, RefusedLibraryLeavesTheNeutralGreyAndSaysWhy) {
     const Imported imported = importModel(write("m.obj", objWithMaterials("m.mtl", {"a"})));
     ASSERT_EQ(imported.model.meshes.size(), 1u);
     const Mesh& mesh = imported.model.meshes[0];
-    if (!c.refused) {
+    // What assimp is handed: UTF-16 converted first, so that such a library is read.
+    std::string why;
+    if (acceptedMaterialText(c.mtl, why)) {
         EXPECT_EQ(imported.output.find("ERROR"), std::string::npos) << imported.output;
         return;
     }
-    EXPECT_EQ(imported.output, "ERROR::MATERIAL::FILE_REFUSED " + mtl + ": " + mtlReaderFault(c.mtl) + "\n");
+    EXPECT_EQ(imported.output, "ERROR::MATERIAL::FILE_REFUSED " + mtl + ": " + why + "\n");
     ASSERT_EQ(mesh.textures.size(), 1u);
     EXPECT_EQ(mesh.textures[0].path, "");
     EXPECT_EQ(textureImage(mesh.textures[0].glName, GL_RGB, 3), (std::vector<unsigned char>{204, 204, 204}));
@@ -72,4 +76,69 @@ TEST(MaterialGuardMessage, RefusesEveryUtf32ByteOrderMark) {
         EXPECT_EQ(mtlReaderFault(mtl), fault);
     }
     EXPECT_EQ(mtlReaderFault("\0\0\xFE\xFF"s), "") << "under 8 bytes assimp refuses the file itself";
+}
+
+namespace {
+
+// The text in UTF-16 with its byte order mark, each code point of the UTF-8
+// given as one or two units.
+std::string asUtf16(const std::u32string& text, bool littleEndian) {
+    std::string bytes;
+    const auto unit = [&](char32_t u) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    };
+    unit(0xFEFF);
+    for (char32_t c : text) {
+        if (c < 0x10000) {
+            unit(c);
+        } else {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
+class Utf16MaterialImport : public ModelFilesTest, public testing::WithParamInterface<bool> {};
+
+}  // namespace
+
+// A library saved as Notepad's "Unicode" is read as its text says: the 'a' of
+// its comment starts no statement, and an image named beyond ASCII (a letter
+// of two UTF-8 bytes, one of a UTF-16 surrogate pair) is found under its
+// UTF-8 name.
+TEST_P(Utf16MaterialImport, IsReadAsItsText) {
+    // Renamed to its UTF-8 name through the file system, which takes UTF-8 on every platform.
+    std::filesystem::rename(writeSolidPng("t.png", 200, 30, 30),
+                            std::filesystem::u8path(dir + "/t-\xC3\xBC-\xF0\x9F\x90\xB1.png"));
+    write("m.mtl", asUtf16(U"# saved as Unicode\r\nnewmtl a\r\nmap_Kd t-\u00FC-\U0001F431.png\r\n", GetParam()));
+    const Imported imported = importModel(write("m.obj", objWithMaterials("m.mtl", {"a"})));
+    EXPECT_EQ(imported.output, "");
+    ASSERT_EQ(imported.model.meshes.size(), 1u);
+    ASSERT_EQ(imported.model.meshes[0].textures.size(), 1u);
+    EXPECT_EQ(textureImage(imported.model.meshes[0].textures[0].glName, GL_RGB, 3),
+              (std::vector<unsigned char>{200, 30, 30, 200, 30, 30, 200, 30, 30, 200, 30, 30}));
+}
+INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16MaterialImport, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("LittleEndian") : std::string("BigEndian");
+                         });
+
+TEST(MaterialGuardMessage, RefusesWhatIsNoUtf16AndUtf32) {
+    struct Case {
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"\xFF\xFEn\0e\0w\0m\0t\0l\0 \0a\0\n"s, "it starts with a UTF-16 byte order mark but holds an odd number of bytes"},
+        {"\xFF\xFEn\0e\0w\0\x00\xD8m\0t\0l\0 \0a\0"s, "it is UTF-16 with a lone surrogate at byte 8, which is no text"},
+        {"\xFE\xFF\0n\0e\xDC\x00\0w\0m\0t\0l\0 \0a"s, "it is UTF-16 with a lone surrogate at byte 6, which is no text"},
+        {"\xFF\xFE\0\0n\0\0\0e\0\0\0"s, "it is UTF-32, which is not read: save it as UTF-8 or UTF-16"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(acceptedMaterialText(c.bytes, why).has_value());
+        EXPECT_EQ(why, c.why);
+    }
 }

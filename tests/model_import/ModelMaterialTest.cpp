@@ -3,8 +3,12 @@
 // materials name, the per-model image cache, and the image drawn through it all.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 #include "Model.h"
 #include "ModelFixtures.h"
+#include "TextureImage.h"
 
 namespace {
 
@@ -27,6 +31,61 @@ TEST_F(ModelTest, AnImageNamedByTwoMeshesIsLoadedOnceAndBoundToBoth) {
         EXPECT_EQ(textureOnUnit(0), imported.model.loadedTextures[0].glName);
         EXPECT_EQ(samplerValue("texture_diffuse1"), 0);
     }
+}
+
+// One file is one image whatever a material calls it: through "./", "..",
+// its absolute path, a hard link or a symbolic link. Another file of the same
+// bytes is another image.
+TEST_F(ModelTest, OneImageUnderManySpellingsIsLoadedOnce) {
+    const std::string image = writeSolidPng("x.png", 10, 20, 30);
+    writeSolidPng("copy.png", 10, 20, 30);
+    std::filesystem::create_directory(dir + "/sub");
+    std::filesystem::create_hard_link(image, dir + "/hard.png");
+    std::vector<std::string> spellings = {"x.png", "./x.png", "././x.png", "sub/../x.png", image, "hard.png"};
+    std::error_code noLink;
+    std::filesystem::create_symlink("x.png", dir + "/soft.png", noLink);
+    if (noLink) {
+        std::cout << "Without a symbolic link here: " << noLink.message() << "\n";
+    } else {
+        spellings.push_back("soft.png");
+    }
+    spellings.push_back("copy.png");
+    std::string mtl;
+    std::vector<std::string> materials;
+    for (size_t i = 0; i < spellings.size(); ++i) {
+        materials.push_back("m" + std::to_string(i));
+        mtl += "newmtl " + materials.back() + "\nmap_Kd " + spellings[i] + "\n";
+    }
+    write("spelt.mtl", mtl);
+    const Imported imported = importModel(write("spelt.obj", objWithMaterials("spelt.mtl", materials)));
+    EXPECT_EQ(imported.output, "");
+    ASSERT_EQ(imported.model.loadedTextures.size(), 2u);
+    EXPECT_EQ(imported.model.loadedTextures[0].path, "x.png");
+    EXPECT_EQ(imported.model.loadedTextures[1].path, "copy.png");
+    ASSERT_EQ(imported.model.meshes.size(), spellings.size());
+    for (size_t i = 0; i < spellings.size(); ++i) {
+        SCOPED_TRACE(spellings[i]);
+        ASSERT_EQ(imported.model.meshes[i].textures.size(), 1u);
+        EXPECT_EQ(imported.model.meshes[i].textures[0].glName,
+                  imported.model.loadedTextures[i + 1 == spellings.size() ? 1 : 0].glName);
+    }
+}
+
+// A model's images spend the budget that all the program's textures share.
+TEST_F(ModelTest, AModelsImagesSpendTheProgramsTextureBudget) {
+    write("spend.mtl", "newmtl a\nmap_Kd spend.png\n");
+    writeSolidPng("spend.png", 1, 2, 3);  // 2x2 RGB: 12 bytes
+    const std::string obj = write("spend.obj", objWithMaterials("spend.mtl", {"a"}));
+    TextureBudget& budget = programTextureBudget();
+    const long long spentBefore = budget.spent;
+    EXPECT_EQ(importModel(obj).output, "");
+    EXPECT_EQ(budget.spent, spentBefore + 12);
+    budget.spent = budget.bound - 11;
+    const std::string output = importModel(obj).output;
+    budget.spent = spentBefore + 12;
+    EXPECT_EQ(output, "ERROR::TEXTURE::BUDGET_SPENT spend.png: its pixels take 12 bytes, more than the 11 left of the " +
+                          std::to_string(maxTextureBytesInAll) +
+                          " that all textures may take\nTexture failed to load at path: spend.png\n");
 }
 
 TEST_F(ModelTest, ACachedImageIsReusedWholeKindIncluded) {

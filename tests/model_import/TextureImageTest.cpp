@@ -2,6 +2,8 @@
 // Material images decoded for real and read back from the GL textures they became.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ModelFixtures.h"
 #include "TextureImage.h"
 
@@ -163,3 +165,37 @@ INSTANTIATE_TEST_SUITE_P(Images, FailedImageTest,
                          [](const testing::TestParamInfo<FailedImageCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Each image spends its pixel bytes from the budget; one that would pass its
+// bound is refused before it is decoded, saying so, and is then a failed image.
+TEST_F(TextureImageTest, AnImagePastTheBudgetIsRefusedSayingSo) {
+    writePng("small.png", 4, 2, 3, distinctPixels(4, 2, 3));  // 24 bytes of pixels
+    writePng("grey.png", 3, 3, 1, distinctPixels(3, 3, 1));   // 9 bytes
+    TextureBudget budget{60};
+    testing::internal::CaptureStdout();
+    const unsigned int first = loadTextureImage("small.png", dir, budget);
+    const unsigned int second = loadTextureImage("small.png", dir, budget);
+    EXPECT_EQ(budget.spent, 48);
+    const unsigned int refused = loadTextureImage("small.png", dir, budget);
+    const unsigned int fits = loadTextureImage("grey.png", dir, budget);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ERROR::TEXTURE::BUDGET_SPENT small.png: its pixels take 24 bytes, more than the 12 left of the 60 that "
+              "all textures may take\nTexture failed to load at path: small.png\n");
+    EXPECT_EQ(budget.spent, 57);
+    EXPECT_EQ(textureImage(second, GL_RGB, 3), textureImage(first, GL_RGB, 3));
+    EXPECT_EQ(textureLevelParameter(refused, 0, GL_TEXTURE_WIDTH), 0) << "no image";
+    EXPECT_EQ(textureImage(fits, GL_RED, 1), distinctPixels(3, 3, 1));
+}
+
+// A path that stands on its own is not put under the model's folder: on
+// Windows also one with a drive letter and backslashes.
+TEST_F(TextureImageTest, AnAbsolutePathIsTakenAsItStands) {
+    const std::string elsewhere = writeSolidPng("elsewhere/abs.png", 4, 5, 6);
+    for (const std::string& path : {elsewhere, std::filesystem::absolute(elsewhere).make_preferred().string()}) {
+        SCOPED_TRACE(path);
+        testing::internal::CaptureStdout();
+        const unsigned int texture = loadTextureImage(path.c_str(), dir + "/model");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(textureImage(texture, GL_RGB, 3), (std::vector<unsigned char>{4, 5, 6, 4, 5, 6, 4, 5, 6, 4, 5, 6}));
+    }
+}

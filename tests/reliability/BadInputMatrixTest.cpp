@@ -1,11 +1,14 @@
 // BadInputMatrixTest.cpp
 // Every file the programs read, in turn missing, empty, truncated, replaced by
 // garbage, and replaced by what is no regular file (a named pipe with no
-// writer, a directory, an endless device): the real binaries report exactly what they should and nothing
+// writer, a directory, an endless device); a model file or material library
+// also grown sparse to gigabytes, and a model file replaced by one polygon of
+// 128,000 vertices: the real binaries report exactly what they should and nothing
 // else, do not crash, keep drawing, and still end with Esc and exit code 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <fstream>
@@ -20,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Missing, Empty, Truncated, Garbage, Pipe, Directory, Endless, TextureFirst, IndentedFirst };
+enum class Damage { Missing, Empty, Truncated, Garbage, Pipe, Directory, Endless, TextureFirst, IndentedFirst, Sparse, HugeFace };
 const char* damageName(Damage d) {
     switch (d) {
     case Damage::Missing: return "Missing";
@@ -32,6 +35,8 @@ const char* damageName(Damage d) {
     case Damage::Endless: return "Endless";
     case Damage::TextureFirst: return "TextureFirst";
     case Damage::IndentedFirst: return "IndentedFirst";
+    case Damage::Sparse: return "Sparse";
+    case Damage::HugeFace: return "HugeFace";
     }
     return "";
 }
@@ -52,6 +57,24 @@ std::string textureFirst(const std::string& mtl) {
 }
 std::string indentedFirst(const std::string& mtl) {
     return " " + mtl.substr(mtl.find("newmtl "));
+}
+
+// Sizes of the sparse files: a model file of 4 GiB, a material library of 64 GiB.
+constexpr unsigned long long sparseModelBytes = 4ULL << 30, sparseLibraryBytes = 64ULL << 30;
+bool isMaterialLibrary(const fs::path& file) { return file.extension() == ".mtl"; }
+
+// An OBJ of one face over a circle of 128,000 vertices, which assimp would
+// triangulate for nearly a minute.
+constexpr int hugeFaceVertices = 128000;
+std::string hugeFace() {
+    std::string obj;
+    for (int i = 0; i < hugeFaceVertices; ++i) {
+        const double angle = 6.283185307179586 * i / hugeFaceVertices;
+        obj += "v " + std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle)) + " 0\n";
+    }
+    obj += "f";
+    for (int i = 1; i <= hugeFaceVertices; ++i) obj += " " + std::to_string(i);
+    return obj + "\n";
 }
 
 void damage(const fs::path& file, Damage how) {
@@ -76,6 +99,10 @@ void damage(const fs::path& file, Damage how) {
         fs::remove(file);
         fs::create_symlink("/dev/zero", file);
         break;
+    case Damage::Sparse:
+        fs::resize_file(file, isMaterialLibrary(file) ? sparseLibraryBytes : sparseModelBytes);
+        break;
+    case Damage::HugeFace: writeBytes(file.string(), hugeFace()); break;
     case Damage::TextureFirst:
     case Damage::IndentedFirst: {
         const std::string mtl = readBytes(file);
@@ -231,6 +258,24 @@ std::vector<BadInputCase> cases() {
         add("catwalk", material, Damage::TextureFirst, repeated(refused + "1" + why + crashes, imports));
         add("catwalk", material, Damage::IndentedFirst,
             repeated(refused + indentedLine + why + " (an indented first line is skipped)" + crashes, imports));
+    }
+    // Files that would keep the window unanswering for many seconds are
+    // refused at once, once per import, saying why; a model file refused
+    // leaves the part empty (one too large fails assimp's import too), a
+    // refused library leaves the part without its texture.
+    for (const auto& [model, imports] : importsPerFile()) {
+        const std::string refused = "ERROR::MODEL::FILE_REFUSED ../" + model + ": ";
+        const std::string tooLarge = "it holds " + std::to_string(sparseModelBytes) +
+                                     " bytes, more than the 67108864 that a model file may hold\n";
+        const std::string slow = "it holds a face of " + std::to_string(hugeFaceVertices) +
+                                 " vertices, more than the 4096 that assimp triangulates in reasonable time\n";
+        add("catwalk", model, Damage::Sparse, repeated(refused + tooLarge + "[import error]\n", imports));
+        add("catwalk", model, Damage::HugeFace, repeated(refused + slow, imports));
+        const std::string material = model.substr(0, model.size() - 3) + "mtl";
+        add("catwalk", material, Damage::Sparse,
+            repeated("ERROR::MATERIAL::FILE_REFUSED ../" + material + ": it holds " + std::to_string(sparseLibraryBytes) +
+                         " bytes, more than the 16777216 that a material library may hold\n",
+                     imports));
     }
     // Images: each part model's fur image (named after the model) is loaded
     // and reported once per import.

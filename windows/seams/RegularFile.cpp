@@ -27,12 +27,38 @@ bool isRegular(const struct _stat64& info) {
     return (info.st_mode & _S_IFMT) == _S_IFREG;
 }
 
+std::optional<struct _stat64> regularFileStatus(const std::wstring& wide) {
+    struct _stat64 info {};
+    if (wide.empty() || _wstat64(wide.c_str(), &info) != 0 || !isRegular(info)) return std::nullopt;
+    return info;
+}
+
 }  // namespace
 
 bool isRegularFile(const char* path) {
+    return regularFileStatus(widePath(path)).has_value();
+}
+
+std::optional<unsigned long long> regularFileSize(const char* path) {
+    const std::optional<struct _stat64> info = regularFileStatus(widePath(path));
+    if (!info) return std::nullopt;
+    return static_cast<unsigned long long>(info->st_size);
+}
+
+// Windows has no inode in its stat: the volume's serial number and the file's
+// index on it tell files apart, read from a handle opened for attributes only.
+std::optional<FileIdentity> regularFileIdentity(const char* path) {
     const std::wstring wide = widePath(path);
-    struct _stat64 info {};
-    return !wide.empty() && _wstat64(wide.c_str(), &info) == 0 && isRegular(info);
+    if (!regularFileStatus(wide)) return std::nullopt;
+    const HANDLE file = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool known = GetFileInformationByHandle(file, &info) != 0;
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        static_cast<unsigned long long>(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
 }
 
 std::optional<std::string> readRegularFile(const char* path, std::size_t maxBytes) {
