@@ -116,6 +116,10 @@ void setUpCrateScene(CrateScene& scene) {
     scene.texture1 = loadCrateTexture(crateImageFile, GL_RGB);
     scene.texture2 = loadCrateTexture(faceImageFile, GL_RGBA);
 
+    setCrateSamplerUnits(scene);
+}
+
+void setCrateSamplerUnits(const CrateScene& scene) {
     scene.ourShader->use();
     scene.ourShader->setInt("texture1", 0);
     scene.ourShader->setInt("texture2", 1);
@@ -153,5 +157,9 @@ SceneHooks crateSceneHooks(CrateScene& crates, const Camera& camera) {
     hooks.setUp = [&crates] { setUpCrateScene(crates); };
     hooks.draw = [&crates, &camera] { drawCrateScene(crates, camera); };
     hooks.cleanUp = [&crates] { cleanUpCrateScene(crates); };
+    hooks.shaders = [&crates] {
+        return std::vector<ShaderSource>{{&*crates.ourShader, crateVertexShaderPath, crateFragmentShaderPath}};
+    };
+    hooks.shadersRebuilt = [&crates] { setCrateSamplerUnits(crates); };
     return hooks;
 }

@@ -31,6 +31,10 @@ void setUpCatScene(CatScene& scene) {
     for (std::size_t k = 0; k < catJointCount; ++k) scene.partModels.emplace_back(modelPaths[k]);
     scene.grassModel.emplace(modelPaths.back());
 
+    setLightUniforms(scene);
+}
+
+void setLightUniforms(const CatScene& scene) {
     // The cat's program keeps "objectColor" at (0, 0, 0): its colour comes from its texture.
     scene.catShader->use();
     scene.catShader->setVec3("lightColor", 1.0f, 1.0f, 1.0f);
@@ -65,5 +69,10 @@ SceneHooks catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Cam
     };
     hooks.update = [&poseControl] { walkStep(poseControl); };
     hooks.draw = [&scene, &poseControl, &camera] { drawCatScene(scene, camera, poseControl.pose); };
+    hooks.shaders = [&scene] {
+        return std::vector<ShaderSource>{{&*scene.catShader, catVertexShaderPath, catFragmentShaderPath},
+                                         {&*scene.grassShader, catVertexShaderPath, catFragmentShaderPath}};
+    };
+    hooks.shadersRebuilt = [&scene] { setLightUniforms(scene); };
     return hooks;
 }
