@@ -3,8 +3,8 @@
 // its state in the status line, and starts the program only where the browser
 // offers WebGL2. The page's other scripts, loaded before this one, handle the
 // keys (page-keys.js), the on-screen controls (page-controls.js), the mouse and
-// fingers (page-pointer.js), the drawing buffer's size (page-screen.js) and
-// what stops the program (page-failures.js).
+// fingers (page-pointer.js), the drawing buffer's size (page-screen.js),
+// what stops the program (page-failures.js) and the Shaders panel (page-shaders.js).
 'use strict';
 
 const statusLine = document.getElementById('status');
@@ -36,7 +36,11 @@ var Module = {
   arguments: new URLSearchParams(window.location.search).getAll('arg'),
   print: (line) => {
     output.textContent += line + '\n';
+    window.kelvaraShaders.printed(line);
   },
+  // The Shaders panel (page-shaders.js): the files to show, and each build of them.
+  onShaderFiles: (paths) => window.kelvaraShaders.show(paths),
+  onShaderRebuild: () => window.kelvaraShaders.rebuilt(),
   printErr: (line) => console.warn(line),
   onWindowCreated: () => window.kelvaraScreen.fitDrawingBuffer(),
   onFrameStart: () => {
