@@ -15,4 +15,6 @@ std::string fileStamp(const std::string& path) {
 
 void showShaderFiles(const std::vector<std::string>& /*paths*/) {}
 
-void showShaderRebuild() {}
+void shaderRebuildStarts() {}
+
+void shaderRebuildEnds() {}

@@ -14,6 +14,8 @@ std::string fileStamp(const std::string& path);
 // build lists them in its page's Shaders panel; elsewhere nothing happens.
 void showShaderFiles(const std::vector<std::string>& paths);
 
-// After changed files were built again, whether or not they compiled: the web
-// build's panel then shows the messages of that build.
-void showShaderRebuild();
+// Before and after changed files are built again, whether or not they
+// compile: the web build's panel shows what was printed in between, the
+// messages of that build.
+void shaderRebuildStarts();
+void shaderRebuildEnds();

@@ -23,10 +23,11 @@ bool ShaderReload::rebuildChanged(double now) {
         return std::find(changed.begin(), changed.end(), file) != changed.end();
     };
     bool rebuilt = false;
+    shaderRebuildStarts();
     for (ShaderSource& source : sources) {
         if (!isChanged(source.vertexPath) && !isChanged(source.fragmentPath)) continue;
         if (source.shader->rebuild(source.vertexPath.c_str(), source.fragmentPath.c_str())) rebuilt = true;
     }
-    showShaderRebuild();
+    shaderRebuildEnds();
     return rebuilt;
 }

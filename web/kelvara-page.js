@@ -40,7 +40,8 @@ var Module = {
   },
   // The Shaders panel (page-shaders.js): the files to show, and each build of them.
   onShaderFiles: (paths) => window.kelvaraShaders.show(paths),
-  onShaderRebuild: () => window.kelvaraShaders.rebuilt(),
+  onShaderRebuildStart: () => window.kelvaraShaders.rebuildStarts(),
+  onShaderRebuildEnd: () => window.kelvaraShaders.rebuildEnds(),
   printErr: (line) => console.warn(line),
   onWindowCreated: () => window.kelvaraScreen.fitDrawingBuffer(),
   onFrameStart: () => {

@@ -20,13 +20,21 @@
   // the camera and swallow keys such as W or Backspace). Releases still go
   // through: a key held in the picture may be let go in the panel.
   window.addEventListener('keydown', (event) => {
-    if (panel.contains(event.target)) event.stopImmediatePropagation();
+    if (event.target instanceof Node && panel.contains(event.target)) event.stopImmediatePropagation();
   }, true);
 
   const editors = [];  // { path, box, shipped }
-  let building = null;  // the lines the program printed since Apply, until its build is done
+  let building = null;  // the lines the program prints while it builds changed files
 
-  const readFile = (path) => Module.FS.readFile(path, { encoding: 'utf8' });
+  // A file's text in the page's file system, or null where it is missing (a
+  // missing file shows as an empty box; Apply creates it).
+  const readFile = (path) => {
+    try {
+      return Module.FS.readFile(path, { encoding: 'utf8' });
+    } catch (error) {
+      return null;
+    }
+  };
   const baseName = (path) => path.slice(path.lastIndexOf('/') + 1);
 
   const show = (paths) => {
@@ -37,28 +45,34 @@
       const box = label.appendChild(document.createElement('textarea'));
       box.dataset.shaderFile = name;
       box.spellcheck = false;
-      box.value = readFile(path);
-      editors.push({ path, box, shipped: box.value });
+      const shipped = readFile(path);
+      box.value = shipped === null ? '' : shipped;
+      editors.push({ path, box, shipped });
     }
   };
 
-  // Writes the text boxes that differ from the page's files; the program
-  // builds again at its next look at them (a few times a second).
-  const apply = () => {
-    const changed = editors.filter(({ path, box }) => box.value !== readFile(path));
+  // Gives each file the text wanted of it (null: no file) where it differs;
+  // the program builds again at its next look at them (a few times a second).
+  const write = (wanted) => {
+    const changed = editors.filter((editor) => readFile(editor.path) !== wanted(editor));
     if (changed.length === 0) {
       log.textContent = 'Nothing to apply: the files already hold this text.';
       return;
     }
-    building = [];
     log.textContent = 'Building…';
-    for (const { path, box } of changed) Module.FS.writeFile(path, box.value);
+    for (const editor of changed) {
+      const text = wanted(editor);
+      if (text === null) Module.FS.unlink(editor.path);
+      else Module.FS.writeFile(editor.path, text);
+    }
   };
+  // An empty box of a missing file leaves it missing.
+  const apply = () => write(({ box, shipped }) => (box.value === '' && shipped === null ? null : box.value));
 
   panel.querySelector('[data-action="apply-shaders"]').addEventListener('click', apply);
   panel.querySelector('[data-action="reset-shaders"]').addEventListener('click', () => {
-    for (const { box, shipped } of editors) box.value = shipped;
-    apply();
+    for (const { box, shipped } of editors) box.value = shipped === null ? '' : shipped;
+    write(({ shipped }) => shipped);
   });
 
   window.kelvaraShaders = {
@@ -66,8 +80,8 @@
     printed: (line) => {
       if (building) building.push(line);
     },
-    rebuilt: () => {
-      if (!building) return;
+    rebuildStarts: () => { building = []; },
+    rebuildEnds: () => {
       log.textContent = building.length > 0 ? building.join('\n') : 'Built without messages.';
       building = null;
     },

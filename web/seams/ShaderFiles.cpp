@@ -16,8 +16,9 @@ EM_JS(void, callPageShaderFiles, (const char* paths), {
     if (Module['onShaderFiles']) Module['onShaderFiles'](UTF8ToString(paths).split('\n'));
 });
 
-EM_JS(void, callPageShaderRebuild, (), {
-    if (Module['onShaderRebuild']) Module['onShaderRebuild']();
+EM_JS(void, callPageShaderRebuild, (bool ended), {
+    var hook = Module[ended ? 'onShaderRebuildEnd' : 'onShaderRebuildStart'];
+    if (hook) hook();
 });
 
 }  // namespace
@@ -28,11 +29,16 @@ std::string fileStamp(const std::string& path) {
 }
 
 void showShaderFiles(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;  // a page of a program without shaders has an empty panel
     std::string lines;
     for (const std::string& path : paths) lines += (lines.empty() ? "" : "\n") + path;
     callPageShaderFiles(lines.c_str());
 }
 
-void showShaderRebuild() {
-    callPageShaderRebuild();
+void shaderRebuildStarts() {
+    callPageShaderRebuild(false);
+}
+
+void shaderRebuildEnds() {
+    callPageShaderRebuild(true);
 }

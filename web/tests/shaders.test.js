@@ -5,6 +5,8 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
 const { startSession, openPage, expectCleanRun, waitForFrames, grabCanvas, distance } = require('./browser.js');
 
 let session;
@@ -113,5 +115,27 @@ test('the panel writes nothing and builds nothing when Apply finds the files unc
   assert.match(await log(page), /^Nothing to apply/);
   await waitForFrames(page, 20);
   await expectCleanRun(page, problems);
+  await page.close();
+});
+
+test('a shader file missing from the page shows empty, and the text written there brings the crates', async () => {
+  const { page, problems } = await openPage(session.browser, session.testUrl('boxview-missing-shader'), { frames: 5 });
+  const missing = await grabCanvas(page);
+  await page.click('#show-shaders');
+  const vertex = 'textarea[data-shader-file="vertexShaderContainer.vs"]';
+  assert.equal(await page.$eval(vertex, (box) => box.value), '');
+  const shipped = fs.readFileSync(path.join(__dirname, '..', '..', 'include', 'shader', 'vertexShaderContainer.vs'), 'utf8');
+  await setText(page, 'vertexShaderContainer.vs', shipped);
+  await click(page, 'apply-shaders');
+  const crates = await waitForPicture(page, (picture) => missing.changedPixels(picture, 3).length > 50000, 'showed the crates');
+  await waitForLog(page, "text === 'Built without messages.'");
+
+  // Reset: the file is missing again, which fails to build as at start-up, so the crates stay.
+  await click(page, 'reset-shaders');
+  assert.equal(await page.$eval(vertex, (box) => box.value), '');
+  await waitForLog(page, "text.startsWith('ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ\\n')");
+  await waitForFrames(page, 5);
+  assert.equal(crates.changedPixels(await grabCanvas(page), 3).length, 0, 'the crates went');
+  assert.deepEqual(problems, []);
   await page.close();
 });
