@@ -19,6 +19,7 @@ public:
     // Builds the program again from the files as they are now, with the same
     // reports. When it links, id names the new program and the old one is
     // deleted: true. Otherwise the program that ran before stays: false.
+    // A copy made before keeps the old name: the scenes keep the one object.
     bool rebuild(const char* vertexPath, const char* fragmentPath);
 
     void use() const;
