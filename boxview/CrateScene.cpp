@@ -121,6 +121,10 @@ void setUpCrateScene(CrateScene& scene) {
     scene.texture1 = loadCrateTexture(crateImageFile, GL_RGB);
     scene.texture2 = loadCrateTexture(faceImageFile, GL_RGBA);
 
+    setCrateSamplerUnits(scene);
+}
+
+void setCrateSamplerUnits(const CrateScene& scene) {
     // Which texture unit each sampler of the fragment shader reads.
     scene.ourShader->use();
     scene.ourShader->setInt("texture1", 0);
@@ -164,5 +168,9 @@ SceneHooks crateSceneHooks(CrateScene& crates, const Camera& camera) {
     hooks.setUp = [&crates] { setUpCrateScene(crates); };
     hooks.draw = [&crates, &camera] { drawCrateScene(crates, camera); };
     hooks.cleanUp = [&crates] { cleanUpCrateScene(crates); };
+    hooks.shaders = [&crates] {
+        return std::vector<ShaderSource>{{&*crates.ourShader, crateVertexShaderPath, crateFragmentShaderPath}};
+    };
+    hooks.shadersRebuilt = [&crates] { setCrateSamplerUnits(crates); };
     return hooks;
 }

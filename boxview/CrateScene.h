@@ -28,6 +28,10 @@ struct CrateScene {
 // context; reads its files relative to the working directory.
 void setUpCrateScene(CrateScene& scene);
 
+// Puts the samplers "texture1" and "texture2" on texture units 0 and 1, once
+// per build of the program.
+void setCrateSamplerUnits(const CrateScene& scene);
+
 // Sets the projection and view, then draws the ten cubes.
 void drawCrateScene(const CrateScene& scene, const Camera& camera);
 

@@ -33,8 +33,12 @@ void setUpCatScene(CatScene& scene) {
     for (std::size_t k = 0; k < catJointCount; ++k) scene.partModels.emplace_back(modelPaths[k]);
     scene.grassModel.emplace(modelPaths.back());
 
-    // The light, set once: uniforms keep their values until set again. The
-    // cat's program keeps "objectColor" at (0, 0, 0): its colour comes from its texture.
+    setLightUniforms(scene);
+}
+
+void setLightUniforms(const CatScene& scene) {
+    // The light, set once and again after a rebuild: uniforms keep their values until set again.
+    // The cat's program keeps "objectColor" at (0, 0, 0): its colour comes from its texture.
     scene.catShader->use();
     scene.catShader->setVec3("lightColor", 1.0f, 1.0f, 1.0f);
     scene.catShader->setVec3("lightPos", lightPosition);
@@ -71,5 +75,10 @@ SceneHooks catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Cam
     };
     hooks.update = [&poseControl] { walkStep(poseControl); };
     hooks.draw = [&scene, &poseControl, &camera] { drawCatScene(scene, camera, poseControl.pose); };
+    hooks.shaders = [&scene] {
+        return std::vector<ShaderSource>{{&*scene.catShader, catVertexShaderPath, catFragmentShaderPath},
+                                         {&*scene.grassShader, catVertexShaderPath, catFragmentShaderPath}};
+    };
+    hooks.shadersRebuilt = [&scene] { setLightUniforms(scene); };
     return hooks;
 }

@@ -41,6 +41,9 @@ constexpr glm::vec3 grassColour{0.0f, 1.0f, 0.0f};
 // uniforms. Needs a current GL context; paths are relative to catwalk/.
 void setUpCatScene(CatScene& scene);
 
+// Sets the light and colour uniforms of both programs, once per build of them.
+void setLightUniforms(const CatScene& scene);
+
 // Sets both programs' projection and view, then draws each part at its joint
 // and the grass.
 void drawCatScene(const CatScene& scene, const Camera& camera, const CatPose& pose);

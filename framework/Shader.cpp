@@ -14,7 +14,22 @@
 #include "RegularFile.h"
 #include "ShaderDialect.h"
 
-Shader::Shader(const char* vertexPath, const char* fragmentPath) {
+Shader::Shader(const char* vertexPath, const char* fragmentPath) : id(buildProgram(vertexPath, fragmentPath)) {}
+
+bool Shader::rebuild(const char* vertexPath, const char* fragmentPath) {
+    const unsigned int program = buildProgram(vertexPath, fragmentPath);
+    int linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glDeleteProgram(program);
+        return false;
+    }
+    glDeleteProgram(id);
+    id = program;
+    return true;
+}
+
+unsigned int Shader::buildProgram(const char* vertexPath, const char* fragmentPath) {
     // Both sources or neither: when either file cannot be read, both stay empty.
     std::optional<std::string> vertexFile = readRegularFile(vertexPath, maxShaderFileBytes);
     std::optional<std::string> fragmentFile;
@@ -43,14 +58,15 @@ Shader::Shader(const char* vertexPath, const char* fragmentPath) {
     glCompileShader(fragment);
     reportStatus(fragment, "FRAGMENT");
 
-    id = glCreateProgram();
-    glAttachShader(id, vertex);
-    glAttachShader(id, fragment);
-    glLinkProgram(id);
-    reportStatus(id, "PROGRAM");
+    const unsigned int program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    reportStatus(program, "PROGRAM");
 
     glDeleteShader(vertex);
     glDeleteShader(fragment);
+    return program;
 }
 
 void Shader::use() const {

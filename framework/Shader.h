@@ -16,6 +16,12 @@ public:
     // links them; every failure is reported on standard output.
     Shader(const char* vertexPath, const char* fragmentPath);
 
+    // Builds the program again from the files as they are now, with the same
+    // reports. When it links, id names the new program and the old one is
+    // deleted: true. Otherwise the program that ran before stays: false.
+    // A copy made before keeps the old name: the scenes keep the one object.
+    bool rebuild(const char* vertexPath, const char* fragmentPath);
+
     void use() const;
     void setInt(const std::string& name, int value) const;
     void setMat4(const std::string& name, const glm::mat4& matrix) const;
@@ -31,5 +37,6 @@ public:
     unsigned int id = 0;
 
 private:
+    static unsigned int buildProgram(const char* vertexPath, const char* fragmentPath);
     static void reportStatus(unsigned int object, const std::string& type);
 };

@@ -150,6 +150,8 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     limitWindowSize(window, state);
 
     if (scene.setUp) scene.setUp();
+    ShaderReload shaderReload(scene.shaders ? scene.shaders() : std::vector<ShaderSource>{});
+    showShaderFiles(shaderReload.files());
 
     const auto timer = driver.timer ? driver.timer : [] { return glfwGetTime(); };
     // Held now, or pressed at some moment of the last poll.
@@ -160,7 +162,9 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
 
     FrameClock clock;
     while (!glfwWindowShouldClose(window)) {
-        clock.tick(timer());
+        const double now = timer();
+        clock.tick(now);
+        if (shaderReload.rebuildChanged(now) && scene.shadersRebuilt) scene.shadersRebuilt();
 
         handleFrameKeys(held, camera, scene, clock.frameDelta, requestClose);
         if (scene.update) scene.update();

@@ -11,6 +11,7 @@
 
 #include "Camera.h"
 #include "Input.h"
+#include "ShaderReload.h"
 
 struct GLFWwindow;
 
@@ -33,6 +34,11 @@ struct SceneHooks {
     std::function<void()> update;                                           // after the keys
     std::function<void()> draw;                                             // after the clear
     std::function<void()> cleanUp;                                          // after the loop, before glfwTerminate
+    // Live shaders: the programs setUp built and their files, which the shell
+    // builds again before the frame after one of them changes; then
+    // shadersRebuilt sets the uniforms that setUp set once.
+    std::function<std::vector<ShaderSource>()> shaders;
+    std::function<void()> shadersRebuilt;
 };
 
 // Where the frame loop reads its clock and keys. The programs leave it empty and

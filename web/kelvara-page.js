@@ -6,8 +6,8 @@
 // loaded before this one, handle the keys (page-keys.js), the on-screen
 // controls (page-controls.js), the mouse and fingers (page-pointer.js), the
 // drawing buffer's size (page-screen.js), what stops the program
-// (page-failures.js), the files as they arrive (page-loading.js) and the
-// fullscreen button (page-fullscreen.js).
+// (page-failures.js), the files as they arrive (page-loading.js), the
+// fullscreen button (page-fullscreen.js) and the Shaders panel (page-shaders.js).
 'use strict';
 
 const statusLine = document.getElementById('status');
@@ -78,7 +78,12 @@ function startProgram() {
     arguments: new URLSearchParams(window.location.search).getAll('arg'),
     print: (line) => {
       output.textContent += line + '\n';
+      window.kelvaraShaders.printed(line);
     },
+    // The Shaders panel (page-shaders.js): the files to show, and each build of them.
+    onShaderFiles: (paths) => window.kelvaraShaders.show(paths),
+    onShaderRebuildStart: () => window.kelvaraShaders.rebuildStarts(),
+    onShaderRebuildEnd: () => window.kelvaraShaders.rebuildEnds(),
     printErr: (line) => console.warn(line),
     onWindowCreated: () => window.kelvaraScreen.fitDrawingBuffer(),
     onFrameStart: () => {

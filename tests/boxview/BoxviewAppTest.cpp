@@ -129,3 +129,40 @@ TEST_F(BoxviewApp, MissingMatrixUniformReportsEveryFrameWithoutHanging) {
     EXPECT_EQ(lines, "") << out.substr(0, 200);
     EXPECT_EQ(out.size() % 22, 0u);
 }
+
+TEST_F(BoxviewApp, SavedShaderShowsWithoutARestartAndABrokenOneKeepsThePicture) {
+    const std::string workingDir = scratchTree("boxview-live-shader");
+    const std::string fragment = workingDir + "/../include/shader/fragmentShaderContainer.fs";
+    const std::string shipped = readBytes(fragment);
+    AppProcess app(server, boxviewBinary(), workingDir);
+    ASSERT_TRUE(app.waitForWindow());
+    const Image golden = app.waitForStillPicture();
+    ASSERT_TRUE(isWood(golden.at(500, 200)));
+
+    // The face image alone, read through the sampler on unit 1: black around the face.
+    saveBytes(fragment,
+              "#version 330 core\nin vec2 TexCoord;\nout vec4 FragColor;\nuniform sampler2D texture2;\n"
+              "void main() { FragColor = vec4(texture(texture2, TexCoord).rgb, 1.0); }\n");
+    const auto faceAlone = [](const Image& p) {
+        return colourDistance(p.at(500, 200), {0, 0, 0}) <= 8 && isFaceYellow(p.at(400, 300));
+    };
+    const Image edited = app.waitForPicture(faceAlone);
+    ASSERT_TRUE(faceAlone(edited)) << "the saved shader never showed";
+
+    // A compile error on line 5: the start-up reports with that line, and the last working program stays.
+    saveBytes(fragment, "#version 330 core\nout vec4 FragColor;\nvoid main()\n{\n    FragColor = vec4(1.0) +;\n}\n");
+    ASSERT_TRUE(app.waitForOutput("ERROR::PROGRAM_LINKING_ERROR of type: PROGRAM\n"));
+    ASSERT_TRUE(app.waitForOutput(" -- --------------------------------------------------- -- \n"));
+    const std::string reports = app.output();
+    EXPECT_EQ(reports.rfind("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n0:5(", 0), 0u) << reports;
+    EXPECT_EQ(compareImages(edited, app.waitForStillPicture(), 3).differingPixels, 0);
+
+    // The shipped text again: the start-up picture, and no further message.
+    saveBytes(fragment, shipped);
+    const auto isGolden = [&golden](const Image& p) { return compareImages(golden, p, 3).differingPixels < 50; };
+    EXPECT_TRUE(isGolden(app.waitForPicture(isGolden)));
+
+    app.key("Escape");
+    EXPECT_EQ(app.waitForExit(), 0);
+    EXPECT_EQ(app.output(), reports);
+}

@@ -124,6 +124,12 @@ std::vector<std::string> lines(const std::string& text) {
 
 std::string scratchTree(const std::string& name) { return scratchProgramTree(name) + "/catwalk"; }
 
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+}
+
 // The window shows before the models are imported: waits for the first drawn
 // frame (the clear colour in a corner), then for the picture to settle.
 Image waitForScene(AppProcess& app) {
@@ -258,4 +264,44 @@ TEST_F(CatwalkApp, MissingModelFilesAreReportedInImportOrderAndTheRestIsDrawn) {
         EXPECT_FALSE(isCat(picture.at(static_cast<int>(head.x) + 10, static_cast<int>(head.y) - 10)));
         EXPECT_GT(pixelsWhere(picture, isGrass).size(), 100000u);
     }
+}
+
+TEST_F(CatwalkApp, SavedShaderShowsWithoutARestartAndABrokenOneKeepsThePicture) {
+    const std::string workingDir = scratchTree("catwalk-live-shader");
+    const Image golden = restPicture(workingDir);
+    const std::string fragment = workingDir + "/" + catFragmentShaderPath;
+    const std::string shipped = readBytes(fragment);
+    AppProcess app(server, catwalkBinary(), workingDir);
+    ASSERT_TRUE(app.waitForWindow());
+    waitForScene(app);
+
+    // Unlit colours from the uniforms set once at start-up: pure green grass, a black cat.
+    saveBytes(fragment,
+              "#version 330 core\nout vec4 FragColor;\nuniform vec3 lightColor;\nuniform vec3 objectColor;\n"
+              "void main() { FragColor = vec4(lightColor * objectColor, 1.0); }\n");
+    const auto isPureGreen = [](const std::array<int, 3>& c) { return colourDistance(c, {0, 255, 0}) <= 8; };
+    const auto isBlack = [](const std::array<int, 3>& c) { return colourDistance(c, {0, 0, 0}) <= 8; };
+    const auto flat = [&](const Image& p) {
+        return pixelsWhere(p, isPureGreen).size() > 100000u && pixelsWhere(p, isBlack).size() > 20000u;
+    };
+    const Image edited = app.waitForPicture(flat);
+    ASSERT_TRUE(flat(edited)) << "the saved shader never showed";
+
+    // Both programs are built from the file: each reports, as at start-up, and each keeps what worked.
+    saveBytes(fragment, "#version 330 core\nout vec4 FragColor;\nvoid main()\n{\n    FragColor = vec4(1.0) +;\n}\n");
+    const std::string linking = "ERROR::PROGRAM_LINKING_ERROR of type: PROGRAM\n";
+    const std::string separator = " -- --------------------------------------------------- -- \n";
+    ASSERT_TRUE(app.waitForOutput([&](const std::string& out) { return occurrences(out, separator) == 4; }));
+    const std::string reports = app.output();
+    EXPECT_EQ(occurrences(reports, "ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n0:5("), 2u) << reports;
+    EXPECT_EQ(occurrences(reports, linking), 2u) << reports;
+    EXPECT_EQ(compareImages(edited, app.waitForStillPicture(), 3).differingPixels, 0);
+
+    saveBytes(fragment, shipped);
+    const auto isGolden = [&golden](const Image& p) { return compareImages(golden, p, 3).differingPixels < 50; };
+    EXPECT_TRUE(isGolden(app.waitForPicture(isGolden)));
+
+    press(app, "Escape");
+    EXPECT_EQ(app.waitForExit(), 0);
+    EXPECT_EQ(app.output(), reports);
 }

@@ -235,3 +235,33 @@ TEST_F(ShaderTest, SettersUploadIntoTheCurrentProgram) {
     EXPECT_EQ(tint[0], 1.0f);
     EXPECT_EQ(tint[1], 0.0f);
 }
+
+TEST_F(ShaderTest, RebuildTakesTheNewProgramOnlyWhenItLinks) {
+    const std::string vertex = write("r.vs", validVertex);
+    const std::string fragment = write("r.fs", validFragment);
+    Shader shader(vertex.c_str(), fragment.c_str());
+    const unsigned int first = shader.id;
+
+    // Broken: the start-up reports, and the program that linked stays in use.
+    write("r.fs", brokenSource);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(shader.rebuild(vertex.c_str(), fragment.c_str()));
+    const std::string reports = testing::internal::GetCapturedStdout();
+    const ReportOrder order = reportOrder(reports);
+    EXPECT_EQ(order.vertex, std::string::npos);
+    EXPECT_EQ(order.fragment, 0u) << reports;
+    EXPECT_NE(order.program, std::string::npos) << reports;
+    EXPECT_EQ(shader.id, first);
+    EXPECT_EQ(glIsProgram(first), GL_TRUE);
+
+    // Fixed: a new linked program in the same object, the old one deleted, no message.
+    write("r.fs", "#version 330 core\nout vec4 FragColor;\nuniform vec3 shade;\n"
+                  "void main() { FragColor = vec4(shade, 1.0); }\n");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(shader.rebuild(vertex.c_str(), fragment.c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NE(shader.id, first);
+    EXPECT_EQ(glIsProgram(first), GL_FALSE);
+    EXPECT_EQ(glGetUniformLocation(shader.id, "tint"), -1);
+    EXPECT_NE(glGetUniformLocation(shader.id, "shade"), -1);
+}

@@ -5,11 +5,17 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "CatCamera.h"
 #include "CrateCamera.h"
 #include "Image.h"
+#include "Paths.h"
+#include "Shader.h"
 #include "Shell.h"
 
 TEST(Shell, EscapeStillFinishesItsFrame) {
@@ -53,4 +59,72 @@ TEST(Shell, ClearsToTheBackgroundColourAndRunsTheSceneKeysAfterTheShared) {
     ASSERT_EQ(asked.size(), 2 * oneFrame.size());
     EXPECT_TRUE(std::equal(oneFrame.begin(), oneFrame.end(), asked.begin()));
     EXPECT_LE(colourDistance({corner[0], corner[1], corner[2]}, clearColourBytes()), 1);
+}
+
+// A scene whose colour comes from a uniform set once at set-up: the shell
+// builds its program again before the frame after a file changes, and the
+// scene's hook sets that uniform again; a file that does not build leaves the
+// last program drawing.
+TEST(Shell, BuildsAChangedShaderBeforeTheNextFrameAndKeepsOneThatWorked) {
+    const std::string dir = scratchDir("shell-live-shader");
+    const std::string vertex = writeBytes(dir + "/whole.vs",
+        "#version 330 core\nvoid main() {\n"
+        "    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));\n"
+        "    gl_Position = vec4(corner, 0.0, 1.0);\n}\n");
+    const std::string fragment = writeBytes(dir + "/tint.fs",
+        "#version 330 core\nout vec4 colour;\nuniform vec3 tint;\nvoid main() { colour = vec4(tint, 1.0); }\n");
+    const std::vector<std::string> edits = {
+        "#version 330 core\nout vec4 colour;\nuniform vec3 tint;\nvoid main() { colour = vec4(tint.bgr, 1.0); }\n",
+        "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0) +; }\n",
+    };
+
+    Camera camera = makeCrateCamera();
+    std::optional<Shader> shader;
+    unsigned int vertexArray = 0;
+    const auto setTint = [&] {
+        shader->use();
+        shader->setVec3("tint", 1.0f, 0.0f, 0.0f);
+    };
+    int frames = 0;
+    int tintsSet = 0;
+    std::vector<std::array<int, 3>> centres;
+    SceneHooks scene;
+    scene.setUp = [&] {
+        shader.emplace(vertex.c_str(), fragment.c_str());
+        glGenVertexArrays(1, &vertexArray);
+        setTint();
+    };
+    scene.shaders = [&] { return std::vector<ShaderSource>{{&*shader, vertex, fragment}}; };
+    scene.shadersRebuilt = [&] {
+        ++tintsSet;
+        setTint();
+    };
+    scene.draw = [&] {
+        shader->use();
+        glBindVertexArray(vertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++frames;
+    };
+    FrameDriver driver;
+    driver.timer = [&] { return ShaderWatch::checkInterval * (frames + 1); };
+    driver.keyHeld = [&](int key) { return frames == 3 && key == GLFW_KEY_ESCAPE; };
+    driver.ignoreWindowInput = true;
+    driver.afterDraw = [&](GLFWwindow* window) {
+        int width = 0, height = 0;
+        glfwGetFramebufferSize(window, &width, &height);
+        unsigned char pixel[4] = {};
+        glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        centres.push_back({pixel[0], pixel[1], pixel[2]});
+        if (frames <= static_cast<int>(edits.size())) saveBytes(fragment, edits[frames - 1]);
+    };
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runShell(camera, scene, driver), 0);
+    const std::string output = testing::internal::GetCapturedStdout();
+
+    const std::vector<std::array<int, 3>> expected = {{255, 0, 0}, {0, 0, 255}, {0, 0, 255}, {0, 0, 255}};
+    EXPECT_EQ(centres, expected);  // red, then blue from the next frame on, through the broken file
+    EXPECT_EQ(tintsSet, 1);
+    EXPECT_EQ(output.rfind("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n", 0), 0u) << output;
+    EXPECT_NE(output.find("ERROR::PROGRAM_LINKING_ERROR of type: PROGRAM\n"), std::string::npos) << output;
 }

@@ -172,6 +172,30 @@ Image AppProcess::waitForStillPicture(double timeoutSeconds) {
     return previous;
 }
 
+Image AppProcess::waitForPicture(const std::function<bool(const Image&)>& test, double timeoutSeconds) {
+    const auto start = Clock::now();
+    Image picture = capture();
+    while (!(hasBeenDrawn(picture) && test(picture)) && secondsSince(start) < timeoutSeconds) {
+        sleepSeconds(0.1);
+        picture = capture();
+    }
+    return picture;
+}
+
+bool AppProcess::waitForOutput(const std::function<bool(const std::string&)>& test, double timeoutSeconds) {
+    const auto start = Clock::now();
+    while (!test(output())) {
+        if (secondsSince(start) >= timeoutSeconds) return false;
+        sleepSeconds(0.1);
+    }
+    return true;
+}
+
+bool AppProcess::waitForOutput(const std::string& text, double timeoutSeconds) {
+    return waitForOutput([&text](const std::string& out) { return out.find(text) != std::string::npos; },
+                         timeoutSeconds);
+}
+
 void AppProcess::keyDown(const std::string& key) { xdotool("keydown " + key); }
 void AppProcess::keyUp(const std::string& key) { xdotool("keyup " + key); }
 void AppProcess::key(const std::string& key) {

@@ -3,6 +3,7 @@
 // would: real key and mouse events through xdotool, the window read back as a picture.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,6 +55,11 @@ public:
     bool waitForWindow(double timeoutSeconds = 30.0);
     // Waits until the picture stops changing between two captures (start-up done).
     Image waitForStillPicture(double timeoutSeconds = 30.0);
+    // Waits until a captured picture passes the test; the last one taken either way.
+    Image waitForPicture(const std::function<bool(const Image&)>& test, double timeoutSeconds = 60.0);
+    // Waits until standard output passes the test, or holds text; false after the timeout.
+    bool waitForOutput(const std::function<bool(const std::string&)>& test, double timeoutSeconds = 60.0);
+    bool waitForOutput(const std::string& text, double timeoutSeconds = 60.0);
 
     void keyDown(const std::string& key);  // xdotool key names: "w", "Escape", "F2"
     void keyUp(const std::string& key);

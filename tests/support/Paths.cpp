@@ -70,6 +70,11 @@ std::string writeBytes(const std::string& path, const std::string& bytes) {
     return path;
 }
 
+void saveBytes(const std::string& path, const std::string& bytes) {
+    const std::string saved = writeBytes(path + ".saving", bytes);
+    std::filesystem::rename(saved, path);
+}
+
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     if (!std::filesystem::is_directory(folder)) return files;

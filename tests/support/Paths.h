@@ -25,6 +25,9 @@ std::string scratchDir(const std::string& name);
 std::string readBytes(const std::filesystem::path& file);
 // Writes bytes as the whole of the file and returns its path.
 std::string writeBytes(const std::string& path, const std::string& bytes);
+// Saves bytes as an editor does: into a new file renamed over path, so that a
+// program reading path meanwhile finds the old content or the new, never a part.
+void saveBytes(const std::string& path, const std::string& bytes);
 // The regular files of a folder (none if it does not exist), sorted, without its README.md.
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);
 // A fresh copy of everything the programs read (shaders, images, models),
