@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "Console.h"
 #include "StandardStreams.h"
 
 namespace {
@@ -94,6 +95,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     GLFWwindow* window = glfwCreateWindow(windowWidth, windowHeight, "Kelvara", nullptr, nullptr);
     if (window == nullptr) {
         std::cout << "Failed to create GLFW window" << std::endl;
+        showWindowFailure();
         glfwTerminate();
         return -1;
     }

@@ -11,17 +11,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "WideText.h"
 
-// The path in UTF-16; empty for an empty path or one that is no valid UTF-8.
-std::wstring widePath(const char* path) {
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
-    if (length <= 1) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
-    wide.pop_back();  // the terminating null, which std::wstring keeps itself
-    return wide;
-}
+namespace {
 
 bool isRegular(const struct _stat64& info) {
     return (info.st_mode & _S_IFMT) == _S_IFREG;
@@ -30,7 +22,7 @@ bool isRegular(const struct _stat64& info) {
 }  // namespace
 
 bool isRegularFile(const char* path) {
-    const std::wstring wide = widePath(path);
+    const std::wstring wide = wideText(path);
     struct _stat64 info {};
     return !wide.empty() && _wstat64(wide.c_str(), &info) == 0 && isRegular(info);
 }
@@ -38,7 +30,7 @@ bool isRegularFile(const char* path) {
 std::optional<std::string> readRegularFile(const char* path, std::size_t maxBytes) {
     // Nothing here opens without waiting on a named pipe: it is turned away unopened.
     if (!isRegularFile(path)) return std::nullopt;
-    const int file = _wopen(widePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    const int file = _wopen(wideText(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (file == -1) return std::nullopt;
     struct _stat64 info {};
     std::optional<std::string> content;
