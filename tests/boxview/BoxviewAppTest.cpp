@@ -3,10 +3,17 @@
 // and read back as pixels.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "AppRun.h"
+#include "Occurrences.h"
 #include "Paths.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +29,33 @@ bool isClear(const std::array<int, 3>& c) { return colourDistance(c, clearColour
 // The face over the wood is a bright yellow; the bare wood a darker orange brown.
 bool isFaceYellow(const std::array<int, 3>& c) { return c[0] > 190 && c[1] > 150 && c[2] < 80; }
 bool isWood(const std::array<int, 3>& c) { return c[0] > c[1] && c[1] > c[2] && c[0] - c[2] > 40 && c[1] < 145; }
+
+// A vertex shader without "view", in place of boxview's: every frame reports the missing matrix.
+void dropViewMatrix(const std::string& workingDir) {
+    std::ofstream(fs::path(workingDir) / "../include/shader/vertexShaderContainer.vs")
+        << "#version 330 core\nlayout (location = 0) in vec3 aPos;\nlayout (location = 1) in vec2 aTexCoord;\n"
+           "out vec2 TexCoord;\nuniform mat4 model;\nuniform mat4 projection;\n"
+           "void main() { gl_Position = projection * model * vec4(aPos, 1.0); TexCoord = aTexCoord; }\n";
+}
+
+// A pseudo-terminal: the program reads its end as a console a person types into.
+class Terminal {
+public:
+    Terminal() : master(posix_openpt(O_RDWR | O_NOCTTY)) {
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0) name = ptsname(master);
+    }
+    ~Terminal() {
+        if (master >= 0) close(master);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    std::string name;  // the program's end; empty when none could be made
+    void type(const std::string& text) { EXPECT_EQ(write(master, text.data(), text.size()), ssize_t(text.size())); }
+
+private:
+    int master;
+};
 
 class BoxviewApp : public ::testing::Test {
 protected:
@@ -101,12 +135,8 @@ TEST_F(BoxviewApp, MissingImageIsReportedOnceAndTheCubesAreStillDrawn) {
 
 TEST_F(BoxviewApp, MissingMatrixUniformReportsEveryFrameWithoutHanging) {
     const std::string workingDir = scratchTree("boxview-no-view");
-    // A vertex shader without "view": every frame reports it and pauses; with
-    // standard input at its end the pause returns at once.
-    std::ofstream(fs::path(workingDir) / "../include/shader/vertexShaderContainer.vs")
-        << "#version 330 core\nlayout (location = 0) in vec3 aPos;\nlayout (location = 1) in vec2 aTexCoord;\n"
-           "out vec2 TexCoord;\nuniform mat4 model;\nuniform mat4 projection;\n"
-           "void main() { gl_Position = projection * model * vec4(aPos, 1.0); TexCoord = aTexCoord; }\n";
+    // Without a console nobody can answer: no wait, no prompt.
+    dropViewMatrix(workingDir);
     AppProcess app(server, boxviewBinary(), workingDir);
     ASSERT_TRUE(app.waitForWindow());
     app.waitForStillPicture(2.0);
@@ -118,4 +148,29 @@ TEST_F(BoxviewApp, MissingMatrixUniformReportsEveryFrameWithoutHanging) {
     for (size_t at = 0; at < out.size(); at += 22) lines += out.substr(at, 22) == "not find setMatrix4fv\n" ? "" : "?";
     EXPECT_EQ(lines, "") << out.substr(0, 200);
     EXPECT_EQ(out.size() % 22, 0u);
+}
+
+TEST_F(BoxviewApp, MissingMatrixUniformWaitsForEnterOnceOnAConsole) {
+    const std::string workingDir = scratchTree("boxview-no-view-console");
+    dropViewMatrix(workingDir);
+    Terminal terminal;
+    ASSERT_FALSE(terminal.name.empty()) << "no pseudo-terminal";
+    const std::string prompt = "Press Enter to continue . . . ";
+    AppProcess app(server, boxviewBinary(), workingDir, {-1, {}, terminal.name});
+    ASSERT_TRUE(app.waitForWindow());
+    const auto start = std::chrono::steady_clock::now();
+    while (app.output().find(prompt) == std::string::npos &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_NE(app.output().find(prompt), std::string::npos) << app.output().substr(0, 200);
+    terminal.type("\r");  // what the Enter key sends; the terminal reads it as the line's end
+    // Frames go on after the one answer: the crates are drawn, and Esc ends the program.
+    const Image picture = app.waitForStillPicture();
+    EXPECT_FALSE(isClear(picture.at(400, 300)));
+    app.key("Escape");
+    EXPECT_EQ(app.waitForExit(), 0);
+    const std::string out = app.output();
+    EXPECT_EQ(occurrences(out, prompt), 1);
+    EXPECT_GT(occurrences(out, "not find setMatrix4fv\n"), 1);
 }
