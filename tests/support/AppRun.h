@@ -38,7 +38,7 @@ private:
 struct StartOptions {
     int closedStream = -1;                 // 0, 1 or 2: started closed instead of as below
     std::vector<std::string> environment;  // "NAME=value", added to the test's own environment
-    std::string standardInput;             // a file (a terminal's, say) read in place of /dev/null
+    std::string standardInput{};           // a file (a terminal's, say) read in place of /dev/null
 };
 
 class AppProcess {
