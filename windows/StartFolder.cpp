@@ -51,7 +51,8 @@ bool startInProgramFolder(const std::vector<std::string>& folders) {
     keepStandardStreamsOpen();
     std::string message = "Cannot find the program's files: looked for";
     for (const std::string& folder : folders) message += " " + folder;
-    message += " in " + utf8Text(workingFolder()) + " and in " + utf8Text(own) +
+    const std::wstring ownShown = own.empty() ? own : own.substr(0, own.size() - 1);  // without the final backslash
+    message += " in " + utf8Text(workingFolder()) + " and in " + utf8Text(ownShown) +
                ". Keep the folders of the zip together as they are.";
     std::printf("%s\n", message.c_str());
     showFailure(message);
