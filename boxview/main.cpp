@@ -6,7 +6,8 @@
 Camera camera = makeCrateCamera();
 
 int main() {
-    // A matrix the shader lacks is reported, and the program waits for a key.
+    // A matrix the shader lacks is reported; on a console the program waits
+    // for Enter, once for each such name.
     Shader::pauseOnMissingMatrix = true;
     return runBoxview(camera);
 }

@@ -28,8 +28,8 @@ public:
     void setVec3(const std::string& name, float x, float y, float z) const;
     void setVec3(const std::string& name, const glm::vec3& value) const;
 
-    // When on, setMat4 reports a matrix name the program lacks and waits for a
-    // key press before uploading. It belongs to the running program, not to one
+    // When on, setMat4 reports a matrix name the program lacks, and the first
+    // time for that name, on a console, waits for Enter before uploading. It belongs to the running program, not to one
     // shader: boxview turns it on once in main for every Shader it makes, catwalk,
     // the tests and the tools keep it off, and no Shader has to carry it.
     static inline bool pauseOnMissingMatrix = false;

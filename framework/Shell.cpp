@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "Console.h"
 #include "GlfwError.h"
 #include "ProgramFolder.h"
 #include "StandardStreams.h"
@@ -124,6 +125,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     if (window == nullptr) {
         if (failureReason.empty()) failureReason = takeGlfwError();
         printLines(windowFailureLines(failureReason));
+        showWindowFailure();
         glfwTerminate();
         return -1;
     }

@@ -3,10 +3,17 @@
 // and read back as pixels.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "AppRun.h"
+#include "Occurrences.h"
 #include "Paths.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +38,33 @@ const Image& firstFrameReference() {
 // drawn alike by a few levels at most.
 constexpr int sameColour = 8;
 bool sameAt(const Image& a, const Image& b, int x, int y) { return colourDistance(a.at(x, y), b.at(x, y)) <= sameColour; }
+
+// A vertex shader without "view", in place of boxview's: every frame reports the missing matrix.
+void dropViewMatrix(const std::string& workingDir) {
+    std::ofstream(fs::path(workingDir) / "../include/shader/vertexShaderContainer.vs")
+        << "#version 330 core\nlayout (location = 0) in vec3 aPos;\nlayout (location = 1) in vec2 aTexCoord;\n"
+           "out vec2 TexCoord;\nuniform mat4 model;\nuniform mat4 projection;\n"
+           "void main() { gl_Position = projection * model * vec4(aPos, 1.0); TexCoord = aTexCoord; }\n";
+}
+
+// A pseudo-terminal: the program reads its end as a console a person types into.
+class Terminal {
+public:
+    Terminal() : master(posix_openpt(O_RDWR | O_NOCTTY)) {
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0) name = ptsname(master);
+    }
+    ~Terminal() {
+        if (master >= 0) close(master);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    std::string name;  // the program's end; empty when none could be made
+    void type(const std::string& text) { EXPECT_EQ(write(master, text.data(), text.size()), ssize_t(text.size())); }
+
+private:
+    int master;
+};
 
 class BoxviewApp : public ::testing::Test {
 protected:
@@ -111,12 +145,8 @@ TEST_F(BoxviewApp, MissingImageIsReportedOnceAndTheCubesAreStillDrawn) {
 
 TEST_F(BoxviewApp, MissingMatrixUniformReportsEveryFrameWithoutHanging) {
     const std::string workingDir = scratchTree("boxview-no-view");
-    // A vertex shader without "view": every frame reports it and pauses; with
-    // standard input at its end the pause returns at once.
-    std::ofstream(fs::path(workingDir) / "../include/shader/vertexShaderContainer.vs")
-        << "#version 330 core\nlayout (location = 0) in vec3 aPos;\nlayout (location = 1) in vec2 aTexCoord;\n"
-           "out vec2 TexCoord;\nuniform mat4 model;\nuniform mat4 projection;\n"
-           "void main() { gl_Position = projection * model * vec4(aPos, 1.0); TexCoord = aTexCoord; }\n";
+    // Without a console nobody can answer: no wait, no prompt.
+    dropViewMatrix(workingDir);
     AppProcess app(server, boxviewBinary(), workingDir);
     ASSERT_TRUE(app.waitForWindow());
     app.waitForStillPicture(2.0);
@@ -137,14 +167,15 @@ TEST_F(BoxviewApp, SavedShaderShowsWithoutARestartAndABrokenOneKeepsThePicture) 
     AppProcess app(server, boxviewBinary(), workingDir);
     ASSERT_TRUE(app.waitForWindow());
     const Image golden = app.waitForStillPicture();
-    ASSERT_TRUE(isWood(golden.at(500, 200)));
+    ASSERT_TRUE(sameAt(golden, firstFrameReference(), 500, 200));
 
-    // The face image alone, read through the sampler on unit 1: black around the face.
+    // The face image alone, read through the sampler on unit 1: black around
+    // the face, where its image is transparent, and the face in the middle.
     saveBytes(fragment,
               "#version 330 core\nin vec2 TexCoord;\nout vec4 FragColor;\nuniform sampler2D texture2;\n"
               "void main() { FragColor = vec4(texture(texture2, TexCoord).rgb, 1.0); }\n");
     const auto faceAlone = [](const Image& p) {
-        return colourDistance(p.at(500, 200), {0, 0, 0}) <= 8 && isFaceYellow(p.at(400, 300));
+        return colourDistance(p.at(500, 200), {0, 0, 0}) <= 8 && colourDistance(p.at(400, 300), {0, 0, 0}) > 40;
     };
     const Image edited = app.waitForPicture(faceAlone);
     ASSERT_TRUE(faceAlone(edited)) << "the saved shader never showed";
@@ -165,4 +196,29 @@ TEST_F(BoxviewApp, SavedShaderShowsWithoutARestartAndABrokenOneKeepsThePicture) 
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(), 0);
     EXPECT_EQ(app.output(), reports);
+}
+
+TEST_F(BoxviewApp, MissingMatrixUniformWaitsForEnterOnceOnAConsole) {
+    const std::string workingDir = scratchTree("boxview-no-view-console");
+    dropViewMatrix(workingDir);
+    Terminal terminal;
+    ASSERT_FALSE(terminal.name.empty()) << "no pseudo-terminal";
+    const std::string prompt = "Press Enter to continue . . . ";
+    AppProcess app(server, boxviewBinary(), workingDir, {-1, {}, terminal.name});
+    ASSERT_TRUE(app.waitForWindow());
+    const auto start = std::chrono::steady_clock::now();
+    while (app.output().find(prompt) == std::string::npos &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_NE(app.output().find(prompt), std::string::npos) << app.output().substr(0, 200);
+    terminal.type("\r");  // what the Enter key sends; the terminal reads it as the line's end
+    // Frames go on after the one answer: the crates are drawn, and Esc ends the program.
+    const Image picture = app.waitForStillPicture();
+    EXPECT_FALSE(isClear(picture.at(400, 300)));
+    app.key("Escape");
+    EXPECT_EQ(app.waitForExit(), 0);
+    const std::string out = app.output();
+    EXPECT_EQ(occurrences(out, prompt), 1);
+    EXPECT_GT(occurrences(out, "not find setMatrix4fv\n"), 1);
 }

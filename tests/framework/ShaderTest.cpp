@@ -13,6 +13,7 @@
 #include "GlContext.h"
 #include "Shader.h"
 #include "NonRegularFiles.h"
+#include "Occurrences.h"
 
 namespace {
 
@@ -48,12 +49,6 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
 };
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 // Positions of the three report headings in the text, npos where absent.
 struct ReportOrder {

@@ -103,8 +103,8 @@ AppProcess::AppProcess(const XServer& server, const std::string& binary, const s
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);
         setenv("DISPLAY", server.name().c_str(), 1);
-        const int devNull = open("/dev/null", O_RDONLY);
-        dup2(devNull, STDIN_FILENO);
+        const std::string input = options.standardInput.empty() ? "/dev/null" : options.standardInput;
+        dup2(open(input.c_str(), O_RDWR | O_NOCTTY), STDIN_FILENO);
         const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, STDOUT_FILENO);
         const int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -39,12 +39,13 @@ private:
 struct StartOptions {
     int closedStream = -1;                 // 0, 1 or 2: started closed instead of as below
     std::vector<std::string> environment;  // "NAME=value", added to the test's own environment
+    std::string standardInput{};           // a file (a terminal's, say) read in place of /dev/null
 };
 
 class AppProcess {
 public:
     // Starts binary in workingDirectory on the given display, standard input
-    // at /dev/null and standard output and error captured.
+    // at /dev/null (or options.standardInput) and standard output and error captured.
     AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory,
                const StartOptions& options = {});
     ~AppProcess();

@@ -11,17 +11,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "WideText.h"
 
-// The path in UTF-16; empty for an empty path or one that is no valid UTF-8.
-std::wstring widePath(const char* path) {
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
-    if (length <= 1) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
-    wide.pop_back();  // the terminating null, which std::wstring keeps itself
-    return wide;
-}
+namespace {
 
 bool isRegular(const struct _stat64& info) {
     return (info.st_mode & _S_IFMT) == _S_IFREG;
@@ -36,11 +28,11 @@ std::optional<struct _stat64> regularFileStatus(const std::wstring& wide) {
 }  // namespace
 
 bool isRegularFile(const char* path) {
-    return regularFileStatus(widePath(path)).has_value();
+    return regularFileStatus(wideText(path)).has_value();
 }
 
 std::optional<unsigned long long> regularFileSize(const char* path) {
-    const std::optional<struct _stat64> info = regularFileStatus(widePath(path));
+    const std::optional<struct _stat64> info = regularFileStatus(wideText(path));
     if (!info) return std::nullopt;
     return static_cast<unsigned long long>(info->st_size);
 }
@@ -48,7 +40,7 @@ std::optional<unsigned long long> regularFileSize(const char* path) {
 // Windows has no inode in its stat: the volume's serial number and the file's
 // index on it tell files apart, read from a handle opened for attributes only.
 std::optional<FileIdentity> regularFileIdentity(const char* path) {
-    const std::wstring wide = widePath(path);
+    const std::wstring wide = wideText(path);
     if (!regularFileStatus(wide)) return std::nullopt;
     const HANDLE file = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -64,7 +56,7 @@ std::optional<FileIdentity> regularFileIdentity(const char* path) {
 std::optional<std::string> readRegularFile(const char* path, std::size_t maxBytes) {
     // Nothing here opens without waiting on a named pipe: it is turned away unopened.
     if (!isRegularFile(path)) return std::nullopt;
-    const int file = _wopen(widePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    const int file = _wopen(wideText(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (file == -1) return std::nullopt;
     struct _stat64 info {};
     std::optional<std::string> content;
