@@ -1,16 +1,16 @@
 // LongFolderTest.cpp
 // The real binaries started in a copy of their files whose folder has a path
 // of over 300 characters. Linux runs a program in any folder, and the
-// programs find all their files there. Windows runs none in a folder of that
-// length (Wine starts it in its Windows folder instead): the program says so,
-// naming its folder and the limit, before its files are found missing.
+// programs find all their files there. Windows starts none in a folder of that
+// length (Wine starts it in its Windows folder instead); the programs then
+// change to their own folder before reading anything, and find every file
+// there too. Where Windows refuses that change they say why, in the lines
+// FolderPathLimit makes (tested on their own).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "AppRun.h"
-#include "FolderPathLimit.h"
 #include "Paths.h"
 
 namespace {
@@ -28,16 +28,9 @@ fs::path longFolder(const std::string& name, std::size_t length) {
     return folder;
 }
 
-// The folder as Wine names it: the Unix root is drive Z.
-std::string windowsPath(const fs::path& folder) {
-    std::string path = "Z:" + folder.string();
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
 }  // namespace
 
-TEST_P(LongFolder, IsRunInOrSaysItIsTooLong) {
+TEST_P(LongFolder, FindsEveryFileThere) {
     const std::string program = GetParam();
     const fs::path root = longFolder("long-folder-" + program, 300) / "kelvara";
     fs::rename(scratchProgramTree("long-folder-tree-" + program), root);
@@ -58,15 +51,7 @@ TEST_P(LongFolder, IsRunInOrSaysItIsTooLong) {
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
 
-    if (!underWine) {
-        EXPECT_EQ(app.output(), "") << "every file found";
-        return;
-    }
-    const std::string windowsFolder = windowsPath(folder);
-    std::string said;
-    for (const std::string& line : folderTooLongLines(windowsFolder, windowsFolder.size())) said += line + "\n";
-    ASSERT_FALSE(said.empty());
-    EXPECT_NE(app.output().find(said), std::string::npos) << app.output();
+    EXPECT_EQ(app.output(), "") << "every file found";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, LongFolder, ::testing::ValuesIn(programNames()),
