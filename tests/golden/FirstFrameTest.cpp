@@ -1,9 +1,13 @@
 // FirstFrameTest.cpp
 // Each real program started from its folder and left alone: its still picture
 // matches the reference of the capture tool's first frame, at the same
-// tolerance, and Esc ends it silently with exit code 0. The programs run from
-// the tree KELVARA_PROGRAM_TREE names when it is set (an unpacked download),
-// else from the repository.
+// tolerance, and Esc ends it silently with exit code 0. On Linux the program
+// runs on the capture tool's clock (the fixed clock preloaded), on which its
+// picture holds still at the first frame however it moves with time; the
+// Windows programs under Wine run on their own clock, and a picture of theirs
+// that never holds still fails the test. The programs run from the tree
+// KELVARA_PROGRAM_TREE names when it is set (an unpacked download), else from
+// the repository.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +24,19 @@ struct FirstFrameCase {
 };
 void PrintTo(const FirstFrameCase& c, std::ostream* os) { *os << c.program; }
 
+// The fixed clock in place of GLFW's, where a Linux binary runs.
+StartOptions onTheFixedClock() {
+    StartOptions options;
+    if (!windowsProgramsDir().empty()) return options;
+    options.environment.push_back(std::string("LD_PRELOAD=") + KELVARA_FIXED_CLOCK);
+    // The checked build's AddressSanitizer wants to be loaded first, before
+    // any preloaded library; the clock needs nothing of it.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    options.environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") +
+                                  ":verify_asan_link_order=0");
+    return options;
+}
+
 std::string programTree() {
     const char* tree = std::getenv("KELVARA_PROGRAM_TREE");
     return tree != nullptr && *tree != '\0' ? tree : sourceDir();
@@ -33,7 +50,7 @@ TEST_P(FirstFrame, MatchesTheReferenceAndEndsWithEscape) {
     const FirstFrameCase& c = GetParam();
     XServer server;
     ASSERT_TRUE(server.running());
-    AppProcess app(server, programBinary(c.program), programTree() + "/" + c.program);
+    AppProcess app(server, programBinary(c.program), programTree() + "/" + c.program, onTheFixedClock());
     ASSERT_TRUE(app.waitForWindow());
     const Image picture = app.waitForStillPicture(60.0);
     ASSERT_FALSE(picture.empty());

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "AppRun.h"
@@ -43,9 +43,14 @@ std::pair<int, int> contextLimits(const XServer& server) {
 // The largest size the window's own size hints ask for; (0, 0) without one.
 std::pair<int, int> advertisedLargestSize(const XServer& server, const std::string& windowId) {
     const std::string hints = commandOutput("DISPLAY=" + server.name() + " xprop -id " + windowId + " WM_NORMAL_HINTS");
-    std::smatch size;
-    if (!std::regex_search(hints, size, std::regex("maximum size: (\\d+) by (\\d+)"))) return {0, 0};
-    return {std::stoi(size[1]), std::stoi(size[2])};
+    const std::string label = "maximum size: ";
+    const size_t at = hints.find(label);
+    if (at == std::string::npos) return {0, 0};
+    std::istringstream size(hints.substr(at + label.size()));
+    int width = 0, height = 0;
+    std::string by;
+    size >> width >> by >> height;
+    return {width, height};
 }
 
 class HugeWindow : public ::testing::TestWithParam<const char*> {};

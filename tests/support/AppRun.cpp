@@ -2,6 +2,7 @@
 #include "AppRun.h"
 
 #include "Paths.h"
+#include "StillPicture.h"
 
 #include <chrono>
 #include <csignal>
@@ -113,27 +114,8 @@ bool AppProcess::waitForWindow(double timeoutSeconds) {
     return false;
 }
 
-namespace {
-// A window that has not presented a frame yet reads back all black; every
-// frame of ours has at least the clear colour in it.
-bool hasBeenDrawn(const Image& image) {
-    for (unsigned char c : image.rgb) {
-        if (c != 0) return true;
-    }
-    return false;
-}
-}  // namespace
-
 Image AppProcess::waitForStillPicture(double timeoutSeconds) {
-    const auto start = Clock::now();
-    Image previous = capture();
-    while (secondsSince(start) < timeoutSeconds) {
-        sleepSeconds(0.3);
-        Image current = capture();
-        if (hasBeenDrawn(current) && current.rgb == previous.rgb) return current;
-        previous = std::move(current);
-    }
-    return previous;
+    return waitForStill([this] { return capture(); }, timeoutSeconds);
 }
 
 void AppProcess::keyDown(const std::string& key) { xdotool("keydown " + key); }

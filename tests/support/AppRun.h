@@ -38,7 +38,8 @@ public:
 
     // Waits until the program's window is mapped and focused; false after the timeout.
     bool waitForWindow(double timeoutSeconds = 30.0);
-    // Waits until the picture stops changing between two captures (start-up done).
+    // Waits until the picture stops changing between two captures (start-up
+    // done); one that keeps changing fails the test, saying so, and gives an empty image.
     Image waitForStillPicture(double timeoutSeconds = 30.0);
 
     void keyDown(const std::string& key);  // xdotool key names: "w", "Escape", "F2"

@@ -1,0 +1,12 @@
+// StillPicture.h
+// Waiting for a window's picture to hold still (a program done starting up).
+#pragma once
+
+#include <functional>
+
+#include "Image.h"
+
+// Captures until two captures in a row are the same drawn picture and returns
+// it. A picture that does not hold still within the timeout fails the calling
+// test, saying so, and gives an empty image.
+Image waitForStill(const std::function<Image()>& capture, double timeoutSeconds);
