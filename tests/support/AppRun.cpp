@@ -118,6 +118,8 @@ Image AppProcess::waitForStillPicture(double timeoutSeconds) {
     return waitForStill([this] { return capture(); }, timeoutSeconds);
 }
 
+void AppProcess::letRun(double seconds) { sleepSeconds(seconds); }
+
 void AppProcess::keyDown(const std::string& key) { xdotool("keydown " + key); }
 void AppProcess::keyUp(const std::string& key) { xdotool("keyup " + key); }
 void AppProcess::key(const std::string& key) {

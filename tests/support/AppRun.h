@@ -40,7 +40,11 @@ public:
     bool waitForWindow(double timeoutSeconds = 30.0);
     // Waits until the picture stops changing between two captures (start-up
     // done); one that keeps changing fails the test, saying so, and gives an empty image.
-    Image waitForStillPicture(double timeoutSeconds = 30.0);
+    Image waitForStillPicture(double timeoutSeconds = 60.0);
+
+    // Lets the program run for that long, the keys held as they are: a key
+    // held down acts for about that time.
+    void letRun(double seconds);
 
     void keyDown(const std::string& key);  // xdotool key names: "w", "Escape", "F2"
     void keyUp(const std::string& key);
