@@ -60,9 +60,10 @@ if grep -q "command not found" <<<"$case_output"; then
   failures=$((failures + 1))
 fi
 
+# (Within the run's range of displays, when it has one.)
 run_case "x_screen=not-a-screen; start_private_x_server"
 expect "an X server that cannot start says so with its own message" 1 \
-  "^Failed: starting a private X server \(Xvfb -screen 0 not-a-screen\)\$"
+  "^Failed: starting a private X server \(Xvfb( in displays ${KELVARA_X_DISPLAYS:-})? -screen 0 not-a-screen\)\$"
 
 # A private X server keeps what clients left on it when the last one leaves
 # (a server that resets then drops a client that connects right then).
