@@ -38,7 +38,7 @@ TEST(StillPicture, ThatNeverComesFailsAndSaysSo) {
     const auto moving = [&level] { return filled(level++); };
     Image picture = filled(1);
     EXPECT_NONFATAL_FAILURE(picture = waitForStill(moving, 1.0), "the picture did not hold still within 1 s");
-    EXPECT_TRUE(picture.empty());
+    EXPECT_EQ(picture.rgb, filled(level - 1).rgb) << "the last capture";
 }
 
 TEST(StillPicture, ThatIsNeverDrawnFailsAndSaysSo) {

@@ -39,7 +39,7 @@ public:
     // Waits until the program's window is mapped and focused; false after the timeout.
     bool waitForWindow(double timeoutSeconds = 30.0);
     // Waits until the picture stops changing between two captures (start-up
-    // done); one that keeps changing fails the test, saying so, and gives an empty image.
+    // done); one that keeps changing fails the test, saying so, and gives the last capture.
     Image waitForStillPicture(double timeoutSeconds = 60.0);
 
     // Lets the program run for that long, the keys held as they are: a key

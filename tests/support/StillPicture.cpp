@@ -29,5 +29,5 @@ Image waitForStill(const std::function<Image()>& capture, double timeoutSeconds)
     }
     ADD_FAILURE() << "the picture did not hold still within " << timeoutSeconds << " s"
                   << (hasBeenDrawn(previous) ? "" : " (nothing was drawn)");
-    return {};
+    return previous;
 }

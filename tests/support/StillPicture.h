@@ -8,5 +8,5 @@
 
 // Captures until two captures in a row are the same drawn picture and returns
 // it. A picture that does not hold still within the timeout fails the calling
-// test, saying so, and gives an empty image.
+// test, saying so, and gives the last capture (for the test's own checks).
 Image waitForStill(const std::function<Image()>& capture, double timeoutSeconds);
