@@ -28,7 +28,11 @@ void PrintTo(const FirstFrameCase& c, std::ostream* os) { *os << c.program; }
 StartOptions onTheFixedClock() {
     StartOptions options;
     if (!windowsProgramsDir().empty()) return options;
-    options.environment.push_back(std::string("LD_PRELOAD=") + KELVARA_FIXED_CLOCK);
+    // By name, found through the library path: LD_PRELOAD splits a path at spaces.
+    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
+    options.environment.push_back(std::string("LD_LIBRARY_PATH=") + KELVARA_FIXED_CLOCK_DIR +
+                                  (libraryPath != nullptr ? std::string(":") + libraryPath : ""));
+    options.environment.push_back(std::string("LD_PRELOAD=") + KELVARA_FIXED_CLOCK_NAME);
     // The checked build's AddressSanitizer wants to be loaded first, before
     // any preloaded library; the clock needs nothing of it.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
@@ -61,6 +65,28 @@ TEST_P(FirstFrame, MatchesTheReferenceAndEndsWithEscape) {
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
     EXPECT_EQ(app.output(), "");
+    EXPECT_EQ(app.errorOutput().find("preloaded"), std::string::npos) << "the fixed clock was not loaded";
+}
+
+// On the fixed clock no frame after the first lasts any time: a movement key
+// held from then on moves nothing, and the picture stays the first frame.
+TEST_P(FirstFrame, StaysTheFirstFrameOnTheFixedClockWhileAKeyMoves) {
+    if (!windowsProgramsDir().empty()) GTEST_SKIP() << "the Windows programs run on their own clock";
+    const FirstFrameCase& c = GetParam();
+    XServer server;
+    ASSERT_TRUE(server.running());
+    AppProcess app(server, programBinary(c.program), programTree() + "/" + c.program, onTheFixedClock());
+    ASSERT_TRUE(app.waitForWindow());
+    ASSERT_FALSE(app.waitForStillPicture(60.0).empty());  // the first frame is drawn
+
+    app.keyDown("w");
+    app.letRun(1.0);
+    const Image held = app.waitForStillPicture(60.0);
+    app.keyUp("w");
+    ASSERT_NO_FATAL_FAILURE(
+        expectMatchesReference(held, c.reference, scratchDir(std::string("fixed-clock-") + c.program) + "/diff.png"));
+    app.key("Escape");
+    EXPECT_EQ(app.waitForExit(60.0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, FirstFrame,
