@@ -20,8 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Generous: on a machine loaded several times over, Xvfb was seen to take
-// many seconds to come up.
+// Generous, for a machine loaded several times over.
 constexpr std::chrono::seconds startDeadline{60};
 // Tries with Xvfb's own choice of display; within a range, each number once.
 constexpr int ownChoiceTries = 5;
@@ -48,8 +47,7 @@ bool hasEnded(int& pid) {
     return true;
 }
 
-// Until a client can connect: the server may have written its number before
-// its first client is served.
+// Until a client could connect: a server is handed out only once it serves one.
 bool acceptsClients(const std::string& display, int& pid, Clock::time_point deadline) {
     while (Clock::now() < deadline) {
         if (Display* connection = XOpenDisplay(display.c_str())) {
