@@ -6,6 +6,7 @@
 struct GLFWwindow;
 
 // Initialises GLFW and returns the window, or nullptr when no 3.3 core
-// context can be made (no X server, say); GLFW's reason for a failure goes to
-// standard error. glfwTerminate ends it.
+// context can be made (no X server, say); a failed try is tried again for
+// some seconds, and GLFW's reason for each failure goes to standard error.
+// glfwTerminate ends it.
 GLFWwindow* createHiddenGlContext(const char* title);

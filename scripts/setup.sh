@@ -109,24 +109,64 @@ configure_and_build() {
   build_tree "$1"
 }
 
-# Starts a private Xvfb that picks its own display number (on a busy machine a
-# display chosen by xvfb-run -a was seen to go away in the middle of a run),
-# exports DISPLAY for it and stops it when the script exits.
-start_private_x_server() {
-  local display_file log xvfb_pid
+# One try at a private Xvfb on the display given (empty: Xvfb picks a free one):
+# true once a client could connect to it, which then stops when the script
+# exits; otherwise stopped, with what it printed in the file named by x_server_log.
+# -noreset: without it the server resets when its last client leaves and
+# drops a client that connects right then.
+try_private_x_server() {
+  local wanted="$1" display_file xvfb_pid display=""
   display_file="$(mktemp)"
-  log="$(mktemp --tmpdir kelvara-xvfb-XXXXXX.log)"
-  Xvfb -displayfd 3 -screen 0 "$x_screen" -nolisten tcp 3>"$display_file" >"$log" 2>&1 &
+  Xvfb ${wanted:+"$wanted"} -displayfd 3 -screen 0 "$x_screen" -nolisten tcp -noreset 3>"$display_file" >"$x_server_log" 2>&1 &
   xvfb_pid=$!
-  at_exit "kill $xvfb_pid 2>/dev/null || true; rm -f '$display_file' '$log'"
-  for _ in $(seq 300); do
-    [ -s "$display_file" ] && break
+  # Generous waits: on a heavily loaded machine Xvfb takes many seconds.
+  for _ in $(seq 600); do
+    [ -s "$display_file" ] && display=":$(head -n 1 "$display_file")" && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  if [ ! -s "$display_file" ]; then
-    report_failed_step "starting a private X server (Xvfb -screen 0 $x_screen)" "$log"
-    return 1
+  rm -f "$display_file"
+  if [ -n "$display" ]; then
+    for _ in $(seq 600); do
+      if DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        at_exit "kill $xvfb_pid 2>/dev/null || true"
+        export DISPLAY="$display"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
   fi
-  export DISPLAY=":$(head -n 1 "$display_file")"
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  return 1
+}
+
+# Starts a private Xvfb (on a busy machine a display chosen by xvfb-run -a was
+# seen to go away in the middle of a run), exports DISPLAY for it and stops it
+# when the script exits. With KELVARA_X_DISPLAYS set ("200-299", or one number)
+# it takes a free display in that range, so that two runs given ranges apart
+# never meet; unset, Xvfb picks a free one itself. A server that fails to start
+# or to accept a client is tried again.
+start_private_x_server() {
+  local displays=("" "" "") first last
+  if [ -n "${KELVARA_X_DISPLAYS:-}" ]; then
+    if [[ ! "$KELVARA_X_DISPLAYS" =~ ^([0-9]{1,5})(-([0-9]{1,5}))?$ ]] ||
+      [ "${BASH_REMATCH[1]}" -gt "${BASH_REMATCH[3]:-${BASH_REMATCH[1]}}" ]; then
+      echo "Failed: KELVARA_X_DISPLAYS is \"$KELVARA_X_DISPLAYS\", not a range such as 200-299" >&2
+      return 1
+    fi
+    first="${BASH_REMATCH[1]}"
+    last="${BASH_REMATCH[3]:-$first}"
+    # Starting at a number of this shell's own, so that runs side by side seldom meet.
+    mapfile -t displays < <(seq "$first" "$last" | awk -v n="$((last - first + 1))" -v s="$$" \
+      '{ a[NR] = $0 } END { for (i = 0; i < n; i++) print ":" a[(s + i) % n + 1] }')
+  fi
+  x_server_log="$(mktemp --tmpdir kelvara-xvfb-XXXXXX.log)"
+  at_exit "rm -f '$x_server_log'"
+  for display in "${displays[@]}"; do
+    try_private_x_server "$display" && return 0
+  done
+  report_failed_step "starting a private X server (Xvfb${KELVARA_X_DISPLAYS:+ in displays $KELVARA_X_DISPLAYS} -screen 0 $x_screen)" "$x_server_log"
+  return 1
 }

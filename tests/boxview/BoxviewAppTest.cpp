@@ -94,7 +94,7 @@ TEST_F(BoxviewApp, DrawsTheCratesStillUntilAKeyMovesTheCamera) {
     EXPECT_EQ(compareImages(first, app.capture(), 0).differingPixels, 0);
 
     app.keyDown("w");
-    app.waitForStillPicture(1.0);  // keep W held for a moment
+    app.letRun(1.0);
     app.keyUp("w");
     const Image closer = app.waitForStillPicture();
     EXPECT_GT(compareImages(first, closer, 3).differingPixels, 10000);
@@ -149,7 +149,7 @@ TEST_F(BoxviewApp, MissingMatrixUniformReportsEveryFrameWithoutHanging) {
     dropViewMatrix(workingDir);
     AppProcess app(server, boxviewBinary(), workingDir);
     ASSERT_TRUE(app.waitForWindow());
-    app.waitForStillPicture(2.0);
+    app.letRun(2.0);  // a few frames, each reporting the shader
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(), 0);
     const std::string out = app.output();

@@ -215,7 +215,7 @@ TEST_F(CatwalkApp, HeadKeyTurnsOnlyTheHead) {
     const Image rest = waitForScene(app);
 
     app.keyDown("F2");
-    app.waitForStillPicture(0.5);
+    app.letRun(0.5);
     app.keyUp("F2");
     const Image headTurned = app.waitForStillPicture();
     const std::vector<Pixel> headChange = differingPixels(rest, headTurned);

@@ -26,10 +26,10 @@ inline std::vector<FirstFrameCase> firstFrameCases() {
 // Starts binary in workingDirectory on a private X server: its still picture
 // matches the case's reference, and Esc ends it silently with exit code 0.
 inline void expectFirstFrameThenQuietExit(const FirstFrameCase& c, const std::string& binary,
-                                          const std::string& workingDirectory) {
+                                          const std::string& workingDirectory, const StartOptions& options = {}) {
     XServer server;
     ASSERT_TRUE(server.running());
-    AppProcess app(server, binary, workingDirectory);
+    AppProcess app(server, binary, workingDirectory, options);
     ASSERT_TRUE(app.waitForWindow());
     const Image picture = app.waitForStillPicture(60.0);
     ASSERT_FALSE(picture.empty());
@@ -40,4 +40,5 @@ inline void expectFirstFrameThenQuietExit(const FirstFrameCase& c, const std::st
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
     EXPECT_EQ(app.output(), "");
+    EXPECT_EQ(app.errorOutput().find("preloaded"), std::string::npos) << "a preloaded library was not loaded";
 }

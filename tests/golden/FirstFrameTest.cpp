@@ -1,9 +1,13 @@
 // FirstFrameTest.cpp
 // Each real program started from its folder and left alone: its still picture
 // matches the reference of the capture tool's first frame, at the same
-// tolerance, and Esc ends it silently with exit code 0. The programs run from
-// the tree KELVARA_PROGRAM_TREE names when it is set (an unpacked download),
-// else from the repository.
+// tolerance, and Esc ends it silently with exit code 0. On Linux the program
+// runs on the capture tool's clock (the fixed clock preloaded), on which its
+// picture holds still at the first frame however it moves with time; the
+// Windows programs under Wine run on their own clock, and a picture of theirs
+// that never holds still fails the test. The programs run from the tree
+// KELVARA_PROGRAM_TREE names when it is set (an unpacked download), else from
+// the repository.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +16,23 @@
 #include "Paths.h"
 
 namespace {
+
+// The fixed clock in place of GLFW's, where a Linux binary runs.
+StartOptions onTheFixedClock() {
+    StartOptions options;
+    if (!windowsProgramsDir().empty()) return options;
+    // By name, found through the library path: LD_PRELOAD splits a path at spaces.
+    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
+    options.environment.push_back(std::string("LD_LIBRARY_PATH=") + KELVARA_FIXED_CLOCK_DIR +
+                                  (libraryPath != nullptr ? std::string(":") + libraryPath : ""));
+    options.environment.push_back(std::string("LD_PRELOAD=") + KELVARA_FIXED_CLOCK_NAME);
+    // The checked build's AddressSanitizer wants to be loaded first, before
+    // any preloaded library; the clock needs nothing of it.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    options.environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") +
+                                  ":verify_asan_link_order=0");
+    return options;
+}
 
 std::string programTree() {
     const char* tree = std::getenv("KELVARA_PROGRAM_TREE");
@@ -24,7 +45,28 @@ class FirstFrame : public ::testing::TestWithParam<FirstFrameCase> {};
 
 TEST_P(FirstFrame, MatchesTheReferenceAndEndsWithEscape) {
     const FirstFrameCase& c = GetParam();
-    expectFirstFrameThenQuietExit(c, programBinary(c.program), programTree() + "/" + c.program);
+    expectFirstFrameThenQuietExit(c, programBinary(c.program), programTree() + "/" + c.program, onTheFixedClock());
+}
+
+// On the fixed clock no frame after the first lasts any time: a movement key
+// held from then on moves nothing, and the picture stays the first frame.
+TEST_P(FirstFrame, StaysTheFirstFrameOnTheFixedClockWhileAKeyMoves) {
+    if (!windowsProgramsDir().empty()) GTEST_SKIP() << "the Windows programs run on their own clock";
+    const FirstFrameCase& c = GetParam();
+    XServer server;
+    ASSERT_TRUE(server.running());
+    AppProcess app(server, programBinary(c.program), programTree() + "/" + c.program, onTheFixedClock());
+    ASSERT_TRUE(app.waitForWindow());
+    ASSERT_FALSE(app.waitForStillPicture(60.0).empty());  // the first frame is drawn
+
+    app.keyDown("w");
+    app.letRun(1.0);
+    const Image held = app.waitForStillPicture(60.0);
+    app.keyUp("w");
+    ASSERT_NO_FATAL_FAILURE(
+        expectMatchesReference(held, c.reference, scratchDir(std::string("fixed-clock-") + c.program) + "/diff.png"));
+    app.key("Escape");
+    EXPECT_EQ(app.waitForExit(60.0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, FirstFrame, ::testing::ValuesIn(firstFrameCases()),

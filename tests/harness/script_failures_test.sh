@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The scripts' shared functions when a step fails: each case runs one in a
-# fresh shell and checks its exit code and what it printed.
+# The scripts' shared functions when a step fails, and their private X
+# server: each case runs one in a fresh shell and checks its exit code and
+# what it printed.
 set -uo pipefail
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 scratch="$(mktemp -d)"
@@ -59,9 +60,31 @@ if grep -q "command not found" <<<"$case_output"; then
   failures=$((failures + 1))
 fi
 
+# (Within the run's range of displays, when it has one.)
 run_case "x_screen=not-a-screen; start_private_x_server"
 expect "an X server that cannot start says so with its own message" 1 \
-  "^Failed: starting a private X server \(Xvfb -screen 0 not-a-screen\)\$"
+  "^Failed: starting a private X server \(Xvfb( in displays ${KELVARA_X_DISPLAYS:-})? -screen 0 not-a-screen\)\$"
+
+# A private X server keeps what clients left on it when the last one leaves
+# (a server that resets then drops a client that connects right then).
+run_case "start_private_x_server; xprop -root -f KELVARA_PROBE 8s -set KELVARA_PROBE kept; xprop -root KELVARA_PROBE"
+expect "a private X server keeps its state when its last client leaves" 0 '^KELVARA_PROBE\(STRING\) = "kept"$'
+
+# Within a range of displays: a block of this run's own, far from the numbers Xvfb picks itself.
+first_display=$((1000 + ($$ % 500) * 8))
+run_case "KELVARA_X_DISPLAYS=$first_display-$((first_display + 3)) start_private_x_server; echo \"on \$DISPLAY\""
+expect "an X server within a range of displays takes one of them" 0 \
+  "^on :($first_display|$((first_display + 1))|$((first_display + 2))|$((first_display + 3)))\$"
+# A display of the range already taken is passed over.
+Xvfb ":$first_display" -nolisten tcp >/dev/null 2>&1 &
+taken_pid=$!
+run_case "for _ in \$(seq 600); do DISPLAY=:$first_display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  KELVARA_X_DISPLAYS=$first_display-$((first_display + 1)) start_private_x_server; echo \"on \$DISPLAY\""
+expect "an X server within a range passes over a display already taken" 0 "^on :$((first_display + 1))\$"
+kill "$taken_pid"
+wait "$taken_pid" 2>/dev/null
+run_case "KELVARA_X_DISPLAYS=12-ab start_private_x_server"
+expect "a range of displays that is none says so" 1 '^Failed: KELVARA_X_DISPLAYS is "12-ab", not a range such as 200-299$'
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

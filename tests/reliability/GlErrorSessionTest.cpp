@@ -44,9 +44,9 @@ TEST_P(GlErrorSession, MakesNoGlErrorThroughAWholeSession) {
     app.scroll(true, 60);   // to the narrowest field of view
     app.scroll(false, 60);  // and back to the widest
     app.resizeWindow(400, 300);
-    app.waitForStillPicture(10.0);
+    app.waitForStillPicture(60.0);
     app.resizeWindow(1000, 700);
-    app.waitForStillPicture(10.0);
+    app.waitForStillPicture(60.0);
 
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);

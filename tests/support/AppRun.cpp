@@ -2,6 +2,7 @@
 #include "AppRun.h"
 
 #include "Paths.h"
+#include "StillPicture.h"
 
 #include <chrono>
 #include <csignal>
@@ -30,7 +31,15 @@ void sleepSeconds(double s) {
     std::this_thread::sleep_for(std::chrono::duration<double>(s));
 }
 
-std::string runCommand(const std::string& command) {
+// Wine's loader, which runs the Windows programs.
+std::string wineLoader() {
+    const char* wine = std::getenv("KELVARA_WINE");
+    return wine != nullptr && *wine != '\0' ? wine : "/usr/lib/wine/wine64";
+}
+
+}  // namespace
+
+std::string commandOutput(const std::string& command) {
     std::string result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -40,55 +49,11 @@ std::string runCommand(const std::string& command) {
     return result;
 }
 
-// Wine's loader, which runs the Windows programs.
-std::string wineLoader() {
-    const char* wine = std::getenv("KELVARA_WINE");
-    return wine != nullptr && *wine != '\0' ? wine : "/usr/lib/wine/wine64";
-}
-
-}  // namespace
-
 bool knownWineDifference(const char* difference) {
     if (windowsProgramsDir().empty()) return false;
     std::cout << "Under Wine: " << difference << std::endl;
     ::testing::Test::RecordProperty("wine_difference", difference);
     return true;
-}
-
-XServer::XServer() {
-    if (!windowsProgramsDir().empty()) {
-        const char* shared = std::getenv("DISPLAY");
-        if (shared != nullptr) display = shared;
-        return;
-    }
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives a test that dies
-        close(fds[0]);
-        const int devNull = open("/dev/null", O_RDWR);
-        dup2(devNull, STDIN_FILENO);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) display = ":" + number;
-}
-
-XServer::~XServer() {
-    if (pid > 0) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
 }
 
 AppProcess::AppProcess(const XServer& server, const std::string& binary, const std::string& workingDirectory,
@@ -129,13 +94,13 @@ AppProcess::~AppProcess() {
 }
 
 void AppProcess::xdotool(const std::string& arguments) {
-    runCommand("DISPLAY=" + server.name() + " xdotool " + arguments + " 2>/dev/null");
+    commandOutput("DISPLAY=" + server.name() + " xdotool " + arguments + " 2>/dev/null");
 }
 
 bool AppProcess::waitForWindow(double timeoutSeconds) {
     const auto start = Clock::now();
     while (secondsSince(start) < timeoutSeconds) {
-        std::istringstream ids(runCommand("DISPLAY=" + server.name() + " xdotool search --onlyvisible --pid " +
+        std::istringstream ids(commandOutput("DISPLAY=" + server.name() + " xdotool search --onlyvisible --pid " +
                                           std::to_string(pid) + " --name Kelvara 2>/dev/null"));
         if (ids >> windowId) {
             // With the pointer already at the window's centre, GLFW's capture of
@@ -149,27 +114,8 @@ bool AppProcess::waitForWindow(double timeoutSeconds) {
     return false;
 }
 
-namespace {
-// A window that has not presented a frame yet reads back all black; every
-// frame of ours has at least the clear colour in it.
-bool hasBeenDrawn(const Image& image) {
-    for (unsigned char c : image.rgb) {
-        if (c != 0) return true;
-    }
-    return false;
-}
-}  // namespace
-
 Image AppProcess::waitForStillPicture(double timeoutSeconds) {
-    const auto start = Clock::now();
-    Image previous = capture();
-    while (secondsSince(start) < timeoutSeconds) {
-        sleepSeconds(0.3);
-        Image current = capture();
-        if (hasBeenDrawn(current) && current.rgb == previous.rgb) return current;
-        previous = std::move(current);
-    }
-    return previous;
+    return waitForStill([this] { return capture(); }, timeoutSeconds);
 }
 
 Image AppProcess::waitForPicture(const std::function<bool(const Image&)>& test, double timeoutSeconds) {
@@ -196,6 +142,8 @@ bool AppProcess::waitForOutput(const std::string& text, double timeoutSeconds) {
                          timeoutSeconds);
 }
 
+void AppProcess::letRun(double seconds) { sleepSeconds(seconds); }
+
 void AppProcess::keyDown(const std::string& key) { xdotool("keydown " + key); }
 void AppProcess::keyUp(const std::string& key) { xdotool("keyup " + key); }
 void AppProcess::key(const std::string& key) {
@@ -218,7 +166,7 @@ void AppProcess::resizeWindow(int width, int height, bool waitForSize) {
 }
 
 std::pair<int, int> AppProcess::windowSize() {
-    std::istringstream geometry(runCommand("DISPLAY=" + server.name() + " xdotool getwindowgeometry --shell " +
+    std::istringstream geometry(commandOutput("DISPLAY=" + server.name() + " xdotool getwindowgeometry --shell " +
                                            windowId + " 2>/dev/null"));
     int width = 0, height = 0;
     for (std::string line; std::getline(geometry, line);) {
@@ -231,7 +179,7 @@ std::pair<int, int> AppProcess::windowSize() {
 Image AppProcess::capture() {
     if (windowId.empty()) return {};
     std::remove(capturePath.c_str());
-    runCommand("DISPLAY=" + server.name() + " import -window " + windowId + " " + capturePath + " 2>/dev/null");
+    commandOutput("DISPLAY=" + server.name() + " import -window " + windowId + " " + capturePath + " 2>/dev/null");
     return loadImage(capturePath);
 }
 

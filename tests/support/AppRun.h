@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Image.h"
+#include "XServer.h"
 
 // A way Wine itself behaves unlike Windows and Linux, which the calling test
 // then allows for: true when the programs run under Wine (windowsProgramsDir()
@@ -17,23 +18,8 @@
 // test's log under its name.
 bool knownWineDifference(const char* difference);
 
-// A private Xvfb, so that tests running side by side never share a window
-// focus. Under Wine, the display of the whole run instead (DISPLAY): a Wine
-// prefix's desktop process keeps the display of the first program it served.
-class XServer {
-public:
-    XServer();
-    ~XServer();
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    bool running() const { return !display.empty(); }
-    const std::string& name() const { return display; }  // ":N"
-
-private:
-    int pid = -1;
-    std::string display;
-};
+// What a shell command writes to its standard output.
+std::string commandOutput(const std::string& command);
 
 // How a program is started, beyond its binary and working directory.
 struct StartOptions {
@@ -54,8 +40,14 @@ public:
 
     // Waits until the program's window is mapped and focused; false after the timeout.
     bool waitForWindow(double timeoutSeconds = 30.0);
-    // Waits until the picture stops changing between two captures (start-up done).
-    Image waitForStillPicture(double timeoutSeconds = 30.0);
+    // Waits until the picture stops changing between two captures (start-up
+    // done); one that keeps changing fails the test, saying so, and gives the last capture.
+    Image waitForStillPicture(double timeoutSeconds = 60.0);
+
+    // Lets the program run for that long, the keys held as they are: a key
+    // held down acts for about that time.
+    void letRun(double seconds);
+
     // Waits until a captured picture passes the test; the last one taken either way.
     Image waitForPicture(const std::function<bool(const Image&)>& test, double timeoutSeconds = 60.0);
     // Waits until standard output passes the test, or holds text; false after the timeout.
@@ -71,6 +63,7 @@ public:
     // Waits until the window has that size, unless told not to (a program may refuse it).
     void resizeWindow(int width, int height, bool waitForSize = true);
     std::pair<int, int> windowSize();  // as the X server has it; (0, 0) when unknown
+    const std::string& window() const { return windowId; }  // its X id, once waitForWindow found it
 
     Image capture();  // the window's content as shown on the X server
     // What waitForExit gives for a program that outlived its timeout.
