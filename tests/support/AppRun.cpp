@@ -178,9 +178,16 @@ std::pair<int, int> AppProcess::windowSize() {
 
 Image AppProcess::capture() {
     if (windowId.empty()) return {};
-    std::remove(capturePath.c_str());
-    commandOutput("DISPLAY=" + server.name() + " import -window " + windowId + " " + capturePath + " 2>/dev/null");
-    return loadImage(capturePath);
+    // On a loaded machine ImageMagick's import has been seen to hang while it
+    // reads the window: each try is bounded, and a failed one tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::remove(capturePath.c_str());
+        commandOutput("DISPLAY=" + server.name() + " timeout 30 import -window " + windowId + " " + capturePath +
+                      " 2>/dev/null");
+        Image picture = loadImage(capturePath);
+        if (!picture.empty()) return picture;
+    }
+    return {};
 }
 
 int AppProcess::waitForExit(double timeoutSeconds) {
