@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Console.h"
+#include "ProcessFolders.h"
 #include "StandardStreams.h"
 #include "WideText.h"
 
@@ -17,28 +18,6 @@ bool allPresent(const std::wstring& base, const std::vector<std::string>& folder
         if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
     }
     return true;
-}
-
-// With its final backslash; empty when unknown.
-std::wstring executableFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);  // cut short: a longer path than MAX_PATH
-    }
-    return path.substr(0, path.find_last_of(L"\\/") + 1);
-}
-
-std::wstring workingFolder() {
-    const DWORD length = GetCurrentDirectoryW(0, nullptr);
-    std::wstring path(length, L'\0');
-    path.resize(GetCurrentDirectoryW(length, path.data()));
-    return path;
 }
 
 }  // namespace
