@@ -101,7 +101,10 @@ run_windows_tests() {
   at_exit "WINEPREFIX='$WINEPREFIX' '$wine_server' -k 2>/dev/null || true"
   "$wine_loader" wineboot </dev/null >/dev/null 2>&1
   echo "Running the Windows tests in $windows_build_dir under Wine"
-  ctest --test-dir "$windows_build_dir" --output-on-failure --timeout 600
+  # Under heavy load Wine has ended a program as it exits (status 137) after
+  # a test had passed all its checks: a failing test gets one more try, so
+  # that only a failure that repeats fails the run.
+  ctest --test-dir "$windows_build_dir" --output-on-failure --timeout 600 --repeat until-pass:2
 }
 
 # Waits until the prefix's server has ended (a few seconds after its last program).
