@@ -73,7 +73,7 @@ SceneHooks catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Cam
     hooks.handleKeys = [&poseControl](const KeyHeld& held, float frameDelta) {
         handlePoseKeys(poseControl, held, frameDelta);
     };
-    hooks.update = [&poseControl] { walkStep(poseControl); };
+    hooks.update = [&poseControl](float /*frameDelta*/) { walkStep(poseControl); };  // a step per frame
     hooks.draw = [&scene, &poseControl, &camera] { drawCatScene(scene, camera, poseControl.pose); };
     hooks.shaders = [&scene] {
         return std::vector<ShaderSource>{{&*scene.catShader, catVertexShaderPath, catFragmentShaderPath},

@@ -20,6 +20,7 @@ namespace {
 // What the callbacks reach through the window's user pointer.
 struct CallbackState {
     Camera* camera;
+    const SceneHooks* scene;
     bool ignoreInput;
     CursorTracker cursor;
     KeyPresses presses;
@@ -87,7 +88,9 @@ void onFocus(GLFWwindow* window, int /*focused*/) {
 }
 
 void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
-    callbackState(window).presses.onKeyEvent(key, action);
+    CallbackState& state = callbackState(window);
+    state.presses.onKeyEvent(key, action);
+    if (action == GLFW_PRESS && state.scene->keyPressed) state.scene->keyPressed(key);
 }
 
 void onScrollEvent(GLFWwindow* window, double offsetX, double offsetY) {
@@ -131,7 +134,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     }
     glfwMakeContextCurrent(window);
 
-    CallbackState state{&camera, driver.ignoreWindowInput, {}, {}, {}};
+    CallbackState state{&camera, &scene, driver.ignoreWindowInput, {}, {}, {}};
     glfwSetWindowUserPointer(window, &state);
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetCursorPosCallback(window, onCursorPos);
@@ -169,7 +172,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
         if (shaderReload.rebuildChanged(now) && scene.shadersRebuilt) scene.shadersRebuilt();
 
         handleFrameKeys(held, camera, scene, clock.frameDelta, requestClose);
-        if (scene.update) scene.update();
+        if (scene.update) scene.update(clock.frameDelta);
 
         // Right before the clear, the first call of the frame at which the
         // driver reads the window's size: the later the check, the less time

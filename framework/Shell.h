@@ -28,11 +28,15 @@ inline std::array<int, 3> clearColourBytes() {
 
 // What a program adds to the shell. Each frame runs the shared keys, then
 // handleKeys, then update, then the clear and draw: drawing only draws.
+// keyPressed is the one event hook: it runs as the window reports a key
+// going down, once for each press (not for the repeats of a key held), after
+// the frame that was drawn and before the next one's keys.
 struct SceneHooks {
     std::function<void()> setUp;                                            // once, before the first frame
     std::function<void(const KeyHeld& held, float frameDelta)> handleKeys;  // after the shared keys
-    std::function<void()> update;                                           // after the keys
+    std::function<void(float frameDelta)> update;                           // after the keys
     std::function<void()> draw;                                             // after the clear
+    std::function<void(int key)> keyPressed;                                // a GLFW_KEY_... pressed
     std::function<void()> cleanUp;                                          // after the loop, before glfwTerminate
     // Live shaders: the programs setUp built and their files, which the shell
     // builds again before the frame after one of them changes; then

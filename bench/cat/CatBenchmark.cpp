@@ -32,8 +32,8 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 SceneHooks walkingInView(CatScene& cat, CatPoseControl& walking, const Camera& camera) {
     constexpr float stretch = 3.0f;
     SceneHooks hooks = catSceneHooks(cat, walking, camera);
-    hooks.update = [update = hooks.update, &walking] {
-        update();
+    hooks.update = [update = hooks.update, &walking](float frameDelta) {
+        update(frameDelta);
         if (walking.pose.bodyPosition.x > stretch / 2) walking.pose.bodyPosition.x -= stretch;
     };
     return hooks;

@@ -80,9 +80,9 @@ std::optional<FrameTimes> measureAlternatingFrames(Camera& camera, const SceneHo
         const SceneHooks& hooks = kinds[kindOf(frame)].hooks;
         if (hooks.handleKeys) hooks.handleKeys(held, frameDelta);
     };
-    alternating.update = [&] {
+    alternating.update = [&](float frameDelta) {
         const SceneHooks& hooks = kinds[kindOf(frame)].hooks;
-        if (hooks.update) hooks.update();
+        if (hooks.update) hooks.update(frameDelta);
     };
     alternating.draw = [&] {
         const SceneHooks& hooks = kinds[kindOf(frame)].hooks;

@@ -61,6 +61,62 @@ TEST(Shell, ClearsToTheBackgroundColourAndRunsTheSceneKeysAfterTheShared) {
     EXPECT_LE(colourDistance({corner[0], corner[1], corner[2]}, clearColourBytes()), 1);
 }
 
+// The update hook gets each frame's own time: uneven steps of the clock.
+TEST(Shell, UpdateGetsTheFrameTime) {
+    Camera camera = makeCrateCamera();
+    const std::vector<double> clock{0.5, 0.75, 1.5};
+    std::vector<float> keyDeltas, updateDeltas;
+    int frames = 0;
+    SceneHooks scene;
+    scene.handleKeys = [&](const KeyHeld&, float frameDelta) { keyDeltas.push_back(frameDelta); };
+    scene.update = [&](float frameDelta) { updateDeltas.push_back(frameDelta); };
+    scene.draw = [&] { ++frames; };
+    FrameDriver driver;
+    driver.timer = [&] { return clock.at(frames); };
+    driver.keyHeld = [&](int key) { return frames == 2 && key == GLFW_KEY_ESCAPE; };
+    driver.ignoreWindowInput = true;
+
+    EXPECT_EQ(runShell(camera, scene, driver), 0);
+    EXPECT_EQ(updateDeltas, (std::vector<float>{0.5f, 0.25f, 0.75f}));
+    EXPECT_EQ(updateDeltas, keyDeltas);
+}
+
+// Key events as GLFW reports them to the shell's own key callback, between
+// two frames: keyPressed runs once for each press, in order, and neither for
+// the repeats of a key held nor for its release.
+TEST(Shell, KeyPressedRunsOncePerPress) {
+    Camera camera = makeCrateCamera();
+    std::vector<int> pressed;
+    std::vector<int> pressedByFrame;
+    int frames = 0;
+    SceneHooks scene;
+    scene.keyPressed = [&](int key) { pressed.push_back(key); };
+    scene.update = [&](float) { pressedByFrame.push_back(static_cast<int>(pressed.size())); };
+    scene.draw = [&] { ++frames; };
+    FrameDriver driver;
+    driver.timer = [&] { return 0.1 * (frames + 1); };
+    driver.keyHeld = [&](int key) { return frames == 2 && key == GLFW_KEY_ESCAPE; };
+    driver.ignoreWindowInput = true;
+    driver.afterDraw = [&](GLFWwindow* window) {
+        if (frames != 1) return;
+        const GLFWkeyfun shellOnKey = glfwSetKeyCallback(window, nullptr);
+        glfwSetKeyCallback(window, shellOnKey);
+        ASSERT_NE(shellOnKey, nullptr);
+        const std::array<std::array<int, 2>, 6> events{{{GLFW_KEY_P, GLFW_PRESS},
+                                                        {GLFW_KEY_P, GLFW_REPEAT},
+                                                        {GLFW_KEY_P, GLFW_REPEAT},
+                                                        {GLFW_KEY_P, GLFW_RELEASE},
+                                                        {GLFW_KEY_P, GLFW_PRESS},
+                                                        {GLFW_KEY_SPACE, GLFW_PRESS}}};
+        for (const auto& [key, action] : events) shellOnKey(window, key, 0, action, 0);
+    };
+
+    EXPECT_EQ(runShell(camera, scene, driver), 0);
+    EXPECT_EQ(pressed, (std::vector<int>{GLFW_KEY_P, GLFW_KEY_P, GLFW_KEY_SPACE}));
+    // None before the first frame was drawn, all three before the second's update.
+    EXPECT_EQ(pressedByFrame, (std::vector<int>{0, 3, 3}));
+}
+
 // A scene whose colour comes from a uniform set once at set-up: the shell
 // builds its program again before the frame after a file changes, and the
 // scene's hook sets that uniform again; a file that does not build leaves the

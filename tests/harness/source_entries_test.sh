@@ -3,10 +3,7 @@
 # from sample apt source files: each case writes the files, runs the function
 # as the scripts do and compares what it printed with the entries expected.
 set -uo pipefail
-repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/cases.sh"
 
 # check name expected-status expected-output files...: runs
 # debian_source_entries for bookworm on the files (paths under the case's folder).
@@ -15,15 +12,7 @@ check() {
   shift 3
   output="$(cd "$case_dir" && bash -c "source '$repo_root/scripts/setup.sh'; source '$repo_root/scripts/source-packages.sh'
     debian_source_entries bookworm $*" 2>&1)" || case_status=$?
-  if [ "$case_status" -ne "$status" ] || [ "$output" != "$expected" ]; then
-    echo "FAIL $name: exit code $case_status (expected $status); output:"
-    sed 's/^/  /' <<<"$output"
-    echo " expected:"
-    sed 's/^/  /' <<<"$expected"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
+  verdict "$name" "$case_status" "$status" "$output" "$expected"
 }
 
 # new_case: a fresh folder for the next case's files.
@@ -126,5 +115,4 @@ check "no archive of the release: says so, naming the files read" 1 \
   "apt's sources name no archive of bookworm to take a deb-src entry from (read: other.list missing.sources)" \
   other.list missing.sources
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish

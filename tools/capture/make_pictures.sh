@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Makes the README's pictures with the capture tool and ImageMagick: stills of
-# both programs and an animated GIF of the cat walking, into docs/pictures/.
+# Makes the README's pictures with the capture tool and ImageMagick, into
+# docs/pictures/: for each program in programs.txt, from each of its
+# timelines that has a picture line,
+#   # picture: still                  its first saved frame, as <program>.png
+#   # picture: animation NAME DELAY   all its saved frames, DELAY centiseconds
+#                                     apart, as <program>-NAME.gif
 # Runs on a private Xvfb when there is no display.
 # Usage: tools/capture/make_pictures.sh [build dir]
 set -euo pipefail
@@ -14,11 +18,19 @@ at_exit "rm -rf '$frames'"
 [ -n "${DISPLAY:-}" ] || start_private_x_server
 
 mkdir -p "$pictures"
-for timeline in cat-first crates-turn-zoom cat-walk; do
-  "$capture" "$timelines/$timeline.tl" "$frames/$timeline" "$repo_root"
+mapfile -t programs < <(grep '^[a-z]' "$repo_root/programs.txt")
+for program in "${programs[@]}"; do
+  for timeline in "$timelines"/*.tl; do
+    picture="$(sed -n 's/^# picture: //p' "$timeline")"
+    [ -n "$picture" ] && grep -qx "program $program" "$timeline" || continue
+    saved="$frames/$(basename "$timeline" .tl)"
+    "$capture" "$timeline" "$saved" "$repo_root"
+    read -r kind name delay <<<"$picture"
+    case "$kind" in
+      still) convert "$(find "$saved" -name '*.png' | sort | head -n 1)" -resize 50% -strip "$pictures/$program.png" ;;
+      animation) convert -delay "$delay" -loop 0 "$saved"/*.png -resize 50% -layers Optimize "$pictures/$program-$name.gif" ;;
+      *) echo "$timeline: unknown picture kind '$kind'" >&2; exit 1 ;;
+    esac
+  done
 done
-convert "$frames/cat-first/cat-first-0000.png" -resize 50% -strip "$pictures/catwalk.png"
-convert "$frames/crates-turn-zoom/crates-turn-zoom-0000.png" -resize 50% -strip "$pictures/boxview.png"
-# Every 6th frame of a 60 frames per second run: 10 centiseconds apart.
-convert -delay 10 -loop 0 "$frames"/cat-walk/cat-walk-*.png -resize 50% -layers Optimize "$pictures/catwalk-walking.gif"
 ls -l "$pictures"
