@@ -87,12 +87,15 @@ test('on a touch screen the texts speak of fingers, each control names what it m
 test('the fullscreen button shows the picture and the controls on the whole screen, and leaves it again', async () => {
   const { page, problems } = await openPage(session.browser, session.url('boxview'), { frames: 2, screen: phone });
   const fullscreen = 'button[data-action="fullscreen"]';
+  // The button's text follows the fullscreenchange event, which may come a
+  // moment after the document's fullscreen element has changed.
+  const shownAs = (text, inFullscreen) =>
+    page.waitForFunction((selector, wanted, on) => (document.fullscreenElement?.id === 'stage') === on &&
+      document.querySelector(selector).textContent === wanted, {}, fullscreen, text, inFullscreen);
   await page.click(fullscreen);
-  await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
-  assert.equal(await page.$eval(fullscreen, (button) => button.textContent), 'Leave full screen');
+  await shownAs('Leave full screen', true);
   await page.click(fullscreen);
-  await page.waitForFunction(() => document.fullscreenElement === null);
-  assert.equal(await page.$eval(fullscreen, (button) => button.textContent), 'Full screen');
+  await shownAs('Full screen', false);
   await expectCleanRun(page, problems);
   await page.close();
 });
