@@ -33,6 +33,11 @@ bool isGrass(const std::array<int, 3>& c) {
     return scale > 0.25f * 255.0f && std::max({off.r, off.g, off.b}) <= 12.0f;
 }
 bool isCat(const std::array<int, 3>& c) { return !isClear(c) && !isGrass(c); }
+// The grass in its own colour, as a shader without light draws it under a white light.
+bool isUnlitGrass(const std::array<int, 3>& c) {
+    const glm::vec3 unlit = glm::round(grassColour * 255.0f);
+    return colourDistance(c, {int(unlit.r), int(unlit.g), int(unlit.b)}) <= 8;
+}
 
 struct Pixel {
     int x;
@@ -275,14 +280,14 @@ TEST_F(CatwalkApp, SavedShaderShowsWithoutARestartAndABrokenOneKeepsThePicture) 
     ASSERT_TRUE(app.waitForWindow());
     waitForScene(app);
 
-    // Unlit colours from the uniforms set once at start-up: pure green grass, a black cat.
+    // Unlit colours from the uniforms set once at start-up: the grass in its
+    // own colour under the white light, a black cat.
     saveBytes(fragment,
               "#version 330 core\nout vec4 FragColor;\nuniform vec3 lightColor;\nuniform vec3 objectColor;\n"
               "void main() { FragColor = vec4(lightColor * objectColor, 1.0); }\n");
-    const auto isPureGreen = [](const std::array<int, 3>& c) { return colourDistance(c, {0, 255, 0}) <= 8; };
     const auto isBlack = [](const std::array<int, 3>& c) { return colourDistance(c, {0, 0, 0}) <= 8; };
     const auto flat = [&](const Image& p) {
-        return pixelsWhere(p, isPureGreen).size() > 100000u && pixelsWhere(p, isBlack).size() > 20000u;
+        return pixelsWhere(p, isUnlitGrass).size() > 100000u && pixelsWhere(p, isBlack).size() > 20000u;
     };
     const Image edited = app.waitForPicture(flat);
     ASSERT_TRUE(flat(edited)) << "the saved shader never showed";

@@ -7,7 +7,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { startSession, openPage, expectCleanRun, waitForFrames, grabCanvas, distance } = require('./browser.js');
+const { startSession, openPage, expectCleanRun, waitForFrames, grabCanvas, distance, facts, isBackground } = require('./browser.js');
 
 let session;
 before(async () => { session = await startSession(); });
@@ -15,6 +15,9 @@ after(async () => { await session.close(); });
 
 const separator = '\n -- --------------------------------------------------- -- ';
 const black = (r, g, b) => distance([r, g, b], [0, 0, 0]) <= 8;
+// The grass in its own colour, as a shader without light draws it under a white light.
+const unlitGrass = facts.grassColour.map((c) => Math.round(c * 255));
+const isUnlitGrass = (r, g, b) => distance([r, g, b], unlitGrass) <= 8;
 // A compile error on line 5 of a fragment shader.
 const brokenFragment = '#version 330 core\nout vec4 FragColor;\nvoid main()\n{\n    FragColor = vec4(1.0) +;\n}\n';
 
@@ -24,20 +27,22 @@ const cases = [
   {
     program: 'boxview',
     files: ['vertexShaderContainer.vs', 'fragmentShaderContainer.fs'],
-    // The face image alone, through the sampler on unit 1: black around the face.
+    // The face image alone, through the sampler on unit 1: black around the
+    // face, where its image is transparent, and the face in the middle.
     edited: '#version 330 core\nin vec2 TexCoord;\nout vec4 FragColor;\nuniform sampler2D texture2;\n'
       + 'void main() { FragColor = vec4(texture(texture2, TexCoord).rgb, 1.0); }\n',
     showsEdit: (picture) => black(...picture.at(500, 200))
-      && picture.region((r, g, b) => r > 190 && g > 140 && b < 110).count > 20000,
+      && picture.region((r, g, b) => !black(r, g, b) && !isBackground(r, g, b)).count > 20000,
     programs: 1,
   },
   {
     program: 'catwalk',
     files: ['1.model_loading.vs', '1.model_loading.fs'],
-    // Unlit colours from the light uniforms: pure green grass, a black cat.
+    // Unlit colours from the uniforms set once at start-up: the grass in its
+    // own colour, a black cat.
     edited: '#version 330 core\nout vec4 FragColor;\nuniform vec3 lightColor;\nuniform vec3 objectColor;\n'
       + 'void main() { FragColor = vec4(lightColor * objectColor, 1.0); }\n',
-    showsEdit: (picture) => picture.region((r, g, b) => distance([r, g, b], [0, 255, 0]) <= 8).count > 100000
+    showsEdit: (picture) => picture.region(isUnlitGrass).count > 100000
       && picture.region(black).count > 20000,
     programs: 2,  // the cat's and the grass's, from the one pair of files
   },
