@@ -10,7 +10,6 @@
 
 #include "Console.h"
 #include "GlfwError.h"
-#include "ProgramFolder.h"
 #include "StandardStreams.h"
 #include "WindowFailure.h"
 #include "WindowSizeLimit.h"
@@ -114,8 +113,6 @@ std::vector<int> keysAsked(Camera& camera, const SceneHooks& scene) {
 
 int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver) {
     keepStandardStreamsOpen();
-    // Before the messages of the files it then cannot find.
-    printLines(programFolderProblems());
     // When it fails, so does glfwCreateWindow, and the program ends through
     // that path with its message and -1. Its error is then the reason to give:
     // glfwCreateWindow's own only says that GLFW is not initialised.
