@@ -16,7 +16,7 @@ packages=(
   libglfw3-dev libglm-dev libstb-dev libassimp-dev zlib1g-dev python3-glad
   libgl-dev libgl1-mesa-dri libglx-mesa0
   libgtest-dev
-  xvfb xauth xdotool imagemagick valgrind git desktop-file-utils graphviz fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick valgrind git desktop-file-utils graphviz fonts-dejavu-core
 )
 # Only for the fuzzers (scripts/fuzz.sh): clang and its libFuzzer runtime.
 fuzz_packages=(clang libclang-rt-14-dev)
