@@ -12,6 +12,7 @@
 
 namespace {
 
+// How the vertex shader reads a Vertex record.
 const VertexLayout vertexLayout{sizeof(Vertex),
                                 {
                                     // location  floats  offset
