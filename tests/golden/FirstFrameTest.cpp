@@ -40,6 +40,8 @@ std::string programTree() {
 }
 
 class FirstFrame : public ::testing::TestWithParam<FirstFrameCase> {};
+// Programs whose manifests name no golden frame give no case.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FirstFrame);
 
 }  // namespace
 
@@ -64,10 +66,10 @@ TEST_P(FirstFrame, StaysTheFirstFrameOnTheFixedClockWhileAKeyMoves) {
     const Image held = app.waitForStillPicture(60.0);
     app.keyUp("w");
     ASSERT_NO_FATAL_FAILURE(
-        expectMatchesReference(held, c.reference, scratchDir(std::string("fixed-clock-") + c.program) + "/diff.png"));
+        expectMatchesReference(held, c.reference, scratchDir("fixed-clock-" + c.program) + "/diff.png"));
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, FirstFrame, ::testing::ValuesIn(firstFrameCases()),
-                         [](const auto& info) { return std::string(info.param.program); });
+                         [](const auto& info) { return info.param.program; });

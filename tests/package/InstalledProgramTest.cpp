@@ -71,7 +71,7 @@ TEST_P(InstalledLauncher, StartedFromTheRootDrawsTheFirstFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, InstalledLauncher, ::testing::ValuesIn(firstFrameCases()),
-                         [](const auto& info) { return std::string(info.param.program); });
+                         [](const auto& info) { return info.param.program; });
 
 TEST_P(InstalledDesktopEntry, ValidatesAndNamesTheLauncherAndItsIcon) {
     const std::string launcher = "kelvara-" + GetParam();
