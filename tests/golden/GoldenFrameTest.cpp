@@ -2,7 +2,9 @@
 // The capture tool's frames of every program, at a fixed clock and scripted
 // keys, against committed reference pictures: the golden lines of the
 // programs' manifests. A differing frame leaves a diff picture (differing
-// pixels in red) beside the captured one. With
+// pixels in red) beside the captured one. Where the Windows build's tests
+// run it (KELVARA_WINDOWS_PROGRAMS), the frames are the Windows capture
+// tool's, under Wine. With
 // KELVARA_UPDATE_GOLDEN set in the environment each case writes its frame over
 // the reference instead (scripts/update-golden.sh, after an intended change).
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "AppRun.h"
 #include "GoldenCompare.h"
 #include "Image.h"
 #include "Manifest.h"
@@ -22,6 +25,12 @@ class GoldenFrame : public ::testing::TestWithParam<GoldenCase> {};
 // Programs whose manifests name no golden frame give no case.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenFrame);
 
+// The capture tool: the Linux build's, or the Windows build's under Wine.
+std::string captureTool() {
+    if (windowsProgramsDir().empty()) return binaryDir() + "/tools/capture/capture";
+    return wineLoader() + " " + windowsProgramsDir() + "/tools/capture/capture.exe";
+}
+
 }  // namespace
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.program << ' ' << c.timeline << ' ' << c.frame; }
@@ -29,8 +38,7 @@ void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.program << ' ' <<
 TEST_P(GoldenFrame, MatchesTheReference) {
     const GoldenCase& c = GetParam();
     const std::string out = scratchDir("golden-" + c.timeline);
-    const std::string command =
-        binaryDir() + "/tools/capture/capture " + c.timelineFile() + " " + out + " " + sourceDir();
+    const std::string command = captureTool() + " " + c.timelineFile() + " " + out + " " + sourceDir();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     const std::string frame = c.frameFile();
