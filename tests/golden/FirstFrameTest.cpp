@@ -1,13 +1,14 @@
 // FirstFrameTest.cpp
 // Each real program started from its folder and left alone: its still picture
 // matches the reference of the capture tool's first frame, at the same
-// tolerance, and Esc ends it silently with exit code 0. On Linux the program
-// runs on the capture tool's clock (the fixed clock preloaded), on which its
-// picture holds still at the first frame however it moves with time; the
-// Windows programs under Wine run on their own clock, and a picture of theirs
-// that never holds still fails the test. The programs run from the tree
-// KELVARA_PROGRAM_TREE names when it is set (an unpacked download), else from
-// the repository.
+// tolerance, and Esc ends it silently with exit code 0. The program runs on
+// the capture tool's clock, on which its picture holds still at the first
+// frame however it moves with time: on Linux the fixed clock preloaded, under
+// Wine the Windows build's .exe files built with it (KELVARA_WINDOWS_FIXED_CLOCK
+// set). The .exe files of an unpacked download run on their own clock, where
+// a picture that never holds still fails the test and says so. The programs
+// run from the tree KELVARA_PROGRAM_TREE names when it is set (an unpacked
+// download), else from the repository.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,6 +35,13 @@ StartOptions onTheFixedClock() {
     return options;
 }
 
+// Whether the programs run on the capture tool's clock: the Linux binaries
+// always (with the clock preloaded), the .exe files when built with it.
+bool onTheCaptureClock() {
+    const char* windowsFixedClock = std::getenv("KELVARA_WINDOWS_FIXED_CLOCK");
+    return windowsProgramsDir().empty() || (windowsFixedClock != nullptr && *windowsFixedClock != '\0');
+}
+
 std::string programTree() {
     const char* tree = std::getenv("KELVARA_PROGRAM_TREE");
     return tree != nullptr && *tree != '\0' ? tree : sourceDir();
@@ -53,7 +61,7 @@ TEST_P(FirstFrame, MatchesTheReferenceAndEndsWithEscape) {
 // On the fixed clock no frame after the first lasts any time: a movement key
 // held from then on moves nothing, and the picture stays the first frame.
 TEST_P(FirstFrame, StaysTheFirstFrameOnTheFixedClockWhileAKeyMoves) {
-    if (!windowsProgramsDir().empty()) GTEST_SKIP() << "the Windows programs run on their own clock";
+    if (!onTheCaptureClock()) GTEST_SKIP() << "these .exe files run on their own clock";
     const FirstFrameCase& c = GetParam();
     XServer server;
     ASSERT_TRUE(server.running());
