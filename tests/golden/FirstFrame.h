@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +29,23 @@ inline std::vector<FirstFrameCase> firstFrameCases() {
         if (!frames.empty()) cases.push_back({program, frames.front().frameFile()});
     }
     return cases;
+}
+
+// The fixed clock in place of GLFW's, where a Linux binary runs.
+inline StartOptions onTheFixedClock() {
+    StartOptions options;
+    if (!windowsProgramsDir().empty()) return options;
+    // By name, found through the library path: LD_PRELOAD splits a path at spaces.
+    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
+    options.environment.push_back(std::string("LD_LIBRARY_PATH=") + KELVARA_FIXED_CLOCK_DIR +
+                                  (libraryPath != nullptr ? std::string(":") + libraryPath : ""));
+    options.environment.push_back(std::string("LD_PRELOAD=") + KELVARA_FIXED_CLOCK_NAME);
+    // The checked build's AddressSanitizer wants to be loaded first, before
+    // any preloaded library; the clock needs nothing of it.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    options.environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") +
+                                  ":verify_asan_link_order=0");
+    return options;
 }
 
 // Starts binary in workingDirectory on a private X server: its still picture

@@ -18,23 +18,6 @@
 
 namespace {
 
-// The fixed clock in place of GLFW's, where a Linux binary runs.
-StartOptions onTheFixedClock() {
-    StartOptions options;
-    if (!windowsProgramsDir().empty()) return options;
-    // By name, found through the library path: LD_PRELOAD splits a path at spaces.
-    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
-    options.environment.push_back(std::string("LD_LIBRARY_PATH=") + KELVARA_FIXED_CLOCK_DIR +
-                                  (libraryPath != nullptr ? std::string(":") + libraryPath : ""));
-    options.environment.push_back(std::string("LD_PRELOAD=") + KELVARA_FIXED_CLOCK_NAME);
-    // The checked build's AddressSanitizer wants to be loaded first, before
-    // any preloaded library; the clock needs nothing of it.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    options.environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") +
-                                  ":verify_asan_link_order=0");
-    return options;
-}
-
 // Whether the programs run on the capture tool's clock: the Linux binaries
 // always (with the clock preloaded), the .exe files when built with it.
 bool onTheCaptureClock() {
@@ -48,8 +31,6 @@ std::string programTree() {
 }
 
 class FirstFrame : public ::testing::TestWithParam<FirstFrameCase> {};
-// Programs whose manifests name no golden frame give no case.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FirstFrame);
 
 }  // namespace
 

@@ -22,8 +22,6 @@
 namespace {
 
 class GoldenFrame : public ::testing::TestWithParam<GoldenCase> {};
-// Programs whose manifests name no golden frame give no case.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenFrame);
 
 // The capture tool: the Linux build's, or the Windows build's under Wine.
 std::string captureTool() {
