@@ -2,7 +2,7 @@
 # (one a line, fields parted by " | ", "#" lines and blank ones left out):
 #   <prefix>_ABOUT     what the program is, in one line
 #   <prefix>_KEYS      one "group|code|label|action" each, in the order shown
-#   <prefix>_GOLDENS   one "timeline|frame" each
+#   <prefix>_GOLDENS   one "timeline|frame" each, the frame a number
 #   <prefix>_PICTURES  one "timeline|kind arguments" each
 # ABOUT may hold a ";"; the fields of the lists may not. An unknown statement
 # or a wrong number of fields stops the configure; a program without a
@@ -36,7 +36,7 @@ function(kelvara_read_manifest program prefix)
         string(REPLACE "${semicolon}" ";" about "${values}")
       elseif(statement STREQUAL "key" AND count EQUAL 5)
         list(APPEND keys "${values}")
-      elseif(statement STREQUAL "golden" AND count EQUAL 3)
+      elseif(statement STREQUAL "golden" AND count EQUAL 3 AND values MATCHES "[|][0-9]+$")
         list(APPEND goldens "${values}")
       elseif(statement STREQUAL "picture" AND count EQUAL 3)
         list(APPEND pictures "${values}")

@@ -28,7 +28,7 @@ function readManifest(program, root = repoRoot) {
     } else if (statement === 'key' && fields.length === 4) {
       const [group, code, label, action] = fields;
       manifest.keys.push({ group, code, label, action });
-    } else if (statement === 'golden' && fields.length === 2) {
+    } else if (statement === 'golden' && fields.length === 2 && /^[0-9]+$/.test(fields[1])) {
       const [timeline, frame] = fields;
       manifest.goldens.push({
         timeline,

@@ -88,6 +88,12 @@ check "a statement with a field too many stops the configure" 1 \
   "$scratch/tree/long/manifest.txt:1: not a statement of a manifest: golden | long-first | 0 | 1" \
   cmake_error "$scratch/tree" long
 
+mkdir -p "$scratch/tree/named"
+printf 'golden | named-first | first\n' >"$scratch/tree/named/manifest.txt"
+check "a golden frame that is no number stops the configure" 1 \
+  "$scratch/tree/named/manifest.txt:1: not a statement of a manifest: golden | named-first | first" \
+  cmake_error "$scratch/tree" named
+
 check "a program without a manifest: nothing, and no failure" 0 "$(printf 'about\t')" cmake_reads "$scratch/tree" bare
 
 finish

@@ -54,7 +54,8 @@ test('every statement of a manifest, in its order; a program without one has non
 });
 
 test('a line that is no statement of a manifest is refused, naming the file and the line', () => {
-  const cases = [['gold | broken-first | 0', 'an unknown statement'], ['golden | broken-first | 0 | 1', 'a field too many']];
+  const cases = [['gold | broken-first | 0', 'an unknown statement'], ['golden | broken-first | 0 | 1', 'a field too many'],
+    ['golden | broken-first | first', 'a frame that is no number']];
   for (const [line, what] of cases) {
     const root = treeWith({ broken: `about | broken\n${line}\n` });
     assert.throws(() => readManifest('broken', root),
