@@ -14,6 +14,10 @@ std::string GoldenCase::frameFile() const {
     return timeline + "-" + number + ".png";
 }
 
+namespace {
+
+// A manifest line's fields, parted by " | " (its statement first); comment
+// and blank lines give none.
 std::vector<std::string> manifestFields(const std::string& line) {
     std::vector<std::string> fields;
     if (line.empty() || line[0] == '#') return fields;
@@ -25,6 +29,8 @@ std::vector<std::string> manifestFields(const std::string& line) {
         start = end + separator.size();
     }
 }
+
+}  // namespace
 
 std::vector<GoldenCase> goldenCases(const std::string& program) {
     std::vector<GoldenCase> frames;

@@ -15,10 +15,6 @@ struct GoldenCase {
     std::string frameFile() const;     // the saved frame's file name, as its reference is named
 };
 
-// A manifest line's fields, parted by " | " (its statement first); comment
-// and blank lines give none.
-std::vector<std::string> manifestFields(const std::string& line);
-
 // The golden frames of a program's manifest, in its order: the first is the
 // program's first frame. None when the manifest has no golden lines.
 std::vector<GoldenCase> goldenCases(const std::string& program);
