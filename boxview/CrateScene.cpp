@@ -5,10 +5,10 @@
 #include <stb_image.h>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <iostream>
 
 #include "ImageFile.h"
 #include "Projection.h"
+#include "StandardOutput.h"
 #include "TextureUpload.h"
 #include "VertexLayout.h"
 
@@ -104,7 +104,7 @@ unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat) {
         uploadTexture2D(GL_RGB, pixelFormat, image.width, image.height, image.pixels.get());
         glGenerateMipmap(GL_TEXTURE_2D);
     } else {
-        std::cout << "Failed to load texture" << std::endl;
+        printLine({"Failed to load texture"});
     }
     return texture;
 }

@@ -4,11 +4,11 @@
 #include <assimp/scene.h>
 
 #include <assimp/Importer.hpp>
-#include <iostream>
 
 #include "ModelFileGuards.h"
 #include "PathSeparators.h"
 #include "RegularFileIOSystem.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ void Model::importFile(const std::string& path) {
     const aiScene* scene = importer.ReadFile(path.c_str(), 0);
     const std::string slow = scene != nullptr ? triangulationFault(*scene) : "";
     if (!slow.empty()) {
-        std::cout << "ERROR::MODEL::FILE_REFUSED " << path << ": " << slow << std::endl;
+        printLine({"ERROR::MODEL::FILE_REFUSED ", path, ": ", slow});
         return;
     }
     if (scene != nullptr) scene = importer.ApplyPostProcessing(modelImportFlags);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || scene->mRootNode == nullptr) {
-        std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;
+        printLine({"ERROR::ASSIMP:: ", importer.GetErrorString()});
         return;
     }
     directory = directoryOf(path);

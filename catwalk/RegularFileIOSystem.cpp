@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "ModelFileGuards.h"
 #include "PathSeparators.h"
 #include "RegularFile.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -91,6 +91,6 @@ Assimp::IOStream* RegularFileIOSystem::Open(const char* path, const char* mode) 
 }
 
 Assimp::IOStream* RegularFileIOSystem::refuse(const char* path, const char* refusal, const std::string& why) {
-    if (refused.insert(oneSpelling(path)).second) std::cout << refusal << path << ": " << why << std::endl;
+    if (refused.insert(oneSpelling(path)).second) printLine({refusal, path, ": ", why});
     return nullptr;
 }

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
+#include <string>
 
 #include "ImageFile.h"
 #include "PathSeparators.h"
 #include "RegularFile.h"
+#include "StandardOutput.h"
 #include "TextureUpload.h"
 
 namespace {
@@ -77,11 +78,11 @@ unsigned int loadTextureImage(const char* fileName, const std::string& directory
     const ChannelFormat* format = image ? formatFor(image.channels) : nullptr;
     if (format == nullptr) {
         if (image.refusedBytes > 0) {
-            std::cout << "ERROR::TEXTURE::BUDGET_SPENT " << fileName << ": its pixels take " << image.refusedBytes
-                      << " bytes, more than the " << budget.bound - budget.spent << " left of the " << budget.bound
-                      << " that all textures may take" << std::endl;
+            printLine({"ERROR::TEXTURE::BUDGET_SPENT ", fileName, ": its pixels take ", std::to_string(image.refusedBytes),
+                       " bytes, more than the ", std::to_string(budget.bound - budget.spent), " left of the ",
+                       std::to_string(budget.bound), " that all textures may take"});
         }
-        std::cout << "Texture failed to load at path: " << fileName << std::endl;
+        printLine({"Texture failed to load at path: ", fileName});
         return textureName;
     }
     budget.spent += static_cast<long long>(image.width) * image.height * image.channels;
