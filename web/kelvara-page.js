@@ -6,13 +6,13 @@
 // loaded before this one, handle the keys (page-keys.js), the on-screen
 // controls (page-controls.js), the mouse and fingers (page-pointer.js), the
 // drawing buffer's size (page-screen.js), what stops the program
-// (page-failures.js), the files as they arrive (page-loading.js), the
-// fullscreen button (page-fullscreen.js) and the Shaders panel (page-shaders.js).
+// (page-failures.js), the files as they arrive (page-loading.js), the images
+// the browser decodes (page-images.js), the fullscreen button
+// (page-fullscreen.js) and the Shaders panel (page-shaders.js).
 'use strict';
 
 const statusLine = document.getElementById('status');
 const output = document.getElementById('output');
-const pageName = document.body.dataset.script.replace(/\.js$/, '');
 
 // What the tests and the benchmark read: frames shown, when the first was
 // (milliseconds since navigation), the time of each recent frame and the part
@@ -116,6 +116,8 @@ function startProgram() {
     },
     onAbort: (what) => failures.stop(what),
     frameLoopStopped: failures.stopped,
+    // The images the browser decoded from the data file (page-images.js).
+    decodedImages: programFiles.images,
     // The packer's data file is the one the page fetched: a copy of it, as
     // the program's files may be changed by the program.
     getPreloadedPackage: (name, size) => {
@@ -156,23 +158,15 @@ document.querySelector('button[data-action="restart"]').addEventListener('click'
 if (typeof WebGL2RenderingContext === 'undefined') {
   setStatus(webgl2Missing);
 } else {
-  // The code is compiled as it arrives, while the program's script loads and
-  // runs; the program starts once its script and its data are there.
+  // The code is compiled as it arrives (page-loading.js), while the program's
+  // script loads and runs; the program starts once its script and its data
+  // are there.
   const loading = window.kelvaraLoading;
   loading.onReport(setStatus);
-  const script = document.createElement('script');
-  script.src = document.body.dataset.script;
-  loading.script(script);
-  const wasm = loading.wasm(`${pageName}.wasm`);
-  const data = loading.data(`${pageName}.data`);
-  const scriptLoaded = new Promise((resolve, reject) => {
-    script.onload = resolve;
-    script.onerror = () => reject(new Error(`could not load ${script.src}`));
-  });
+  const wasm = loading.wasm();
   wasm.catch((error) => failures.stop(error));
-  Promise.all([scriptLoaded, data]).then(([, dataBytes]) => {
-    programFiles = { wasm, data: dataBytes };
+  Promise.all([loading.script(), loading.data(), window.kelvaraImages.decoded()]).then(([, dataBytes, images]) => {
+    programFiles = { wasm, data: dataBytes, images };
     startProgram();
   }, (error) => failures.stop(error));
-  document.body.appendChild(script);
 }
