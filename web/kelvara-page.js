@@ -6,9 +6,8 @@
 // loaded before this one, handle the keys (page-keys.js), the on-screen
 // controls (page-controls.js), the mouse and fingers (page-pointer.js), the
 // drawing buffer's size (page-screen.js), what stops the program
-// (page-failures.js), the files as they arrive (page-loading.js), the images
-// the browser decodes (page-images.js), the fullscreen button
-// (page-fullscreen.js) and the Shaders panel (page-shaders.js).
+// (page-failures.js), the files as they arrive (page-loading.js), the
+// fullscreen button (page-fullscreen.js) and the Shaders panel (page-shaders.js).
 'use strict';
 
 const statusLine = document.getElementById('status');
@@ -116,8 +115,6 @@ function startProgram() {
     },
     onAbort: (what) => failures.stop(what),
     frameLoopStopped: failures.stopped,
-    // The images the browser decoded from the data file (page-images.js).
-    decodedImages: programFiles.images,
     // The packer's data file is the one the page fetched: a copy of it, as
     // the program's files may be changed by the program.
     getPreloadedPackage: (name, size) => {
@@ -165,8 +162,8 @@ if (typeof WebGL2RenderingContext === 'undefined') {
   loading.onReport(setStatus);
   const wasm = loading.wasm();
   wasm.catch((error) => failures.stop(error));
-  Promise.all([loading.script(), loading.data(), window.kelvaraImages.decoded()]).then(([, dataBytes, images]) => {
-    programFiles = { wasm, data: dataBytes, images };
+  Promise.all([loading.script(), loading.data()]).then(([, dataBytes]) => {
+    programFiles = { wasm, data: dataBytes };
     startProgram();
   }, (error) => failures.stop(error));
 }

@@ -1,9 +1,9 @@
 // start-up.js: what a page's start waits on. A script run before the page's
-// own times, from navigation, each file's fetch (resource timing), the wasm's
-// compile and instantiation, each image the browser decodes, the WebGL
+// own times, from navigation, each file's fetch (resource timing) and fetch()
+// call, each script's run, the wasm's compile and instantiation, the WebGL
 // context's creation (the program's window, made as main starts), each shader
-// compile, link and status query, each texture upload and the first draw; the
-// page's first frame closes it. `breakdown` turns what one load recorded into
+// compile, link and status query, each texture upload and buffer fill, and the
+// first draw; the page's first frame closes it. `breakdown` turns what one load recorded into
 // lines of text.
 'use strict';
 
@@ -34,7 +34,6 @@ function recordStartUp() {
   timed(WebAssembly, 'compileStreaming', 'wasm compile (streaming)');
   timed(WebAssembly, 'compile', 'wasm compile');
   timed(WebAssembly, 'instantiate', 'wasm instantiate');
-  timed(window, 'createImageBitmap', 'image decode');
   timed(HTMLCanvasElement.prototype, 'getContext', 'WebGL context (main started)');
   const gl = WebGL2RenderingContext.prototype;
   for (const name of ['compileShader', 'linkProgram', 'getShaderParameter', 'getProgramParameter', 'texImage2D',
