@@ -162,6 +162,9 @@ if (typeof WebGL2RenderingContext === 'undefined') {
   loading.onReport(setStatus);
   const wasm = loading.wasm();
   wasm.catch((error) => failures.stop(error));
+  // The page laid out now, while the program's files are still arriving, not
+  // when the program's window first reads the canvas's size.
+  document.getElementById('canvas').getBoundingClientRect();
   Promise.all([loading.script(), loading.data()]).then(([, dataBytes]) => {
     programFiles = { wasm, data: dataBytes };
     startProgram();
