@@ -162,8 +162,8 @@ if (typeof WebGL2RenderingContext === 'undefined') {
   loading.onReport(setStatus);
   const wasm = loading.wasm();
   wasm.catch((error) => failures.stop(error));
-  // The page laid out now, while the program's files are still arriving, not
-  // when the program's window first reads the canvas's size.
+  // Lays the page out now, while the program's files may still be arriving,
+  // rather than when the program's window first reads the canvas's size.
   document.getElementById('canvas').getBoundingClientRect();
   Promise.all([loading.script(), loading.data()]).then(([, dataBytes]) => {
     programFiles = { wasm, data: dataBytes };

@@ -1,11 +1,11 @@
-// page-loading.js: the program's files as they arrive. Loaded first, in the
+// page-loading.js: the program's files as they arrive. Run first, in the
 // page's head (its data-page names the program's files), it loads the
-// program's script and fetches its .wasm and .data at once, counting their
-// bytes, and compiles the wasm as it arrives, while the rest of the page
-// loads, so that the status line can say how far loading has
-// got, and that it has stalled, naming the files still awaited, when nothing
-// has arrived for a while. A file the server refuses, or that never comes for
-// want of a server, fails with the reason.
+// program's script and fetches its .wasm and .data at once, compiling the
+// wasm as it arrives, while the rest of the page loads. It counts their bytes,
+// so that the status line can say how far loading has got, and that it has
+// stalled, naming the files still awaited, when nothing has arrived for a
+// while. A file the server refuses, or that never comes for want of a
+// server, fails with the reason.
 'use strict';
 
 {
