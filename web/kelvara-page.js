@@ -12,7 +12,6 @@
 
 const statusLine = document.getElementById('status');
 const output = document.getElementById('output');
-const pageName = document.body.dataset.script.replace(/\.js$/, '');
 
 // What the tests and the benchmark read: frames shown, when the first was
 // (milliseconds since navigation), the time of each recent frame and the part
@@ -156,23 +155,18 @@ document.querySelector('button[data-action="restart"]').addEventListener('click'
 if (typeof WebGL2RenderingContext === 'undefined') {
   setStatus(webgl2Missing);
 } else {
-  // The code is compiled as it arrives, while the program's script loads and
-  // runs; the program starts once its script and its data are there.
+  // The code is compiled as it arrives (page-loading.js), while the program's
+  // script loads and runs; the program starts once its script and its data
+  // are there.
   const loading = window.kelvaraLoading;
   loading.onReport(setStatus);
-  const script = document.createElement('script');
-  script.src = document.body.dataset.script;
-  loading.script(script);
-  const wasm = loading.wasm(`${pageName}.wasm`);
-  const data = loading.data(`${pageName}.data`);
-  const scriptLoaded = new Promise((resolve, reject) => {
-    script.onload = resolve;
-    script.onerror = () => reject(new Error(`could not load ${script.src}`));
-  });
+  const wasm = loading.wasm();
   wasm.catch((error) => failures.stop(error));
-  Promise.all([scriptLoaded, data]).then(([, dataBytes]) => {
+  // Lays the page out now, while the program's files may still be arriving,
+  // rather than when the program's window first reads the canvas's size.
+  document.getElementById('canvas').getBoundingClientRect();
+  Promise.all([loading.script(), loading.data()]).then(([, dataBytes]) => {
     programFiles = { wasm, data: dataBytes };
     startProgram();
   }, (error) => failures.stop(error));
-  document.body.appendChild(script);
 }

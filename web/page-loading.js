@@ -1,12 +1,15 @@
-// page-loading.js: the program's files as they arrive. The page fetches the
-// program's .wasm and .data itself, counting their bytes, and watches its
-// script load, so that the status line can say how far loading has got, and
-// that it has stalled, naming the files still awaited, when nothing has
-// arrived for a while. A file the server refuses, or that never comes for
-// want of a server, fails with the reason.
+// page-loading.js: the program's files as they arrive. Run first, in the
+// page's head (its data-page names the program's files), it loads the
+// program's script and fetches its .wasm and .data at once, compiling the
+// wasm as it arrives, while the rest of the page loads. It counts their bytes,
+// so that the status line can say how far loading has got, and that it has
+// stalled, naming the files still awaited, when nothing has arrived for a
+// while. A file the server refuses, or that never comes for want of a
+// server, fails with the reason.
 'use strict';
 
 {
+  const pageName = document.currentScript.dataset.page;
   const stallAfter = 10;  // seconds without a byte before loading is said to have stalled
   const files = new Map();  // name -> { loaded, total, done }
   let lastArrival = performance.now();
@@ -79,29 +82,50 @@
     return new Response(response.body.pipeThrough(counter), { headers: response.headers });
   }
 
+  // The compiled program: compiled as its bytes arrive where the server says
+  // application/wasm, from all of them otherwise.
+  const compiled = async (name) => {
+    const response = await countedFetch(name);
+    if (response.headers.get('Content-Type') === 'application/wasm') return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
+  };
+  // The program's script (which defines the program's factory, nothing
+  // more), run as soon as it has arrived; counted whole once it has loaded.
+  const programScript = () => new Promise((resolve, reject) => {
+    const element = document.createElement('script');
+    element.src = `${pageName}.js`;
+    const file = { loaded: 0, total: null, done: false };
+    files.set(`${pageName}.js`, file);
+    element.onload = () => {
+      const [entry] = performance.getEntriesByName(element.src);
+      file.loaded = file.total = entry ? entry.decodedBodySize : 0;
+      file.done = true;
+      arrived(true);
+      resolve();
+    };
+    element.onerror = () => reject(new Error(`could not load ${element.src}`));
+    document.head.appendChild(element);
+  });
+  // Only where the program can run (kelvara-page.js says so otherwise). The
+  // page handles a failure once its scripts have loaded: until then a
+  // rejection is no unhandled one.
+  const started = typeof WebGL2RenderingContext === 'undefined' ? null : {
+    script: programScript(),
+    wasm: compiled(`${pageName}.wasm`),
+    data: countedFetch(`${pageName}.data`).then((response) => response.arrayBuffer()),
+  };
+  if (started) Object.values(started).forEach((promise) => promise.catch(() => {}));
+
   window.kelvaraLoading = {
     // report(text) hears each change of what the status line should say.
     onReport(callback) {
       report = callback;
     },
-    // The compiled program: compiled as its bytes arrive where the server
-    // says application/wasm, from all of them otherwise.
-    wasm: async (name) => {
-      const response = await countedFetch(name);
-      if (response.headers.get('Content-Type') === 'application/wasm') return WebAssembly.compileStreaming(response);
-      return WebAssembly.compile(await response.arrayBuffer());
-    },
-    data: async (name) => (await countedFetch(name)).arrayBuffer(),
-    // A script element's loading: counted whole once it has loaded.
-    script(element) {
-      const file = { loaded: 0, total: null, done: false };
-      files.set(new URL(element.src).pathname.split('/').pop(), file);
-      element.addEventListener('load', () => {
-        const [entry] = performance.getEntriesByName(element.src);
-        file.loaded = file.total = entry ? entry.decodedBodySize : 0;
-        file.done = true;
-        arrived(true);
-      });
-    },
+    // Promises of the program's script having run, of the compiled program (a
+    // WebAssembly.Module) and of its data file's bytes, all under way since
+    // the page's head.
+    script: () => started.script,
+    wasm: () => started.wasm,
+    data: () => started.data,
   };
 }

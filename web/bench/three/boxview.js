@@ -3,9 +3,9 @@
 // last about one axis, seen from (0, 0, 3) along -z.
 import {
   BufferAttribute, BufferGeometry, DoubleSide, FileLoader, GLSL3, LinearFilter, Mesh, RawShaderMaterial,
-  RepeatWrapping, Scene, TextureLoader, Vector3,
+  RepeatWrapping, SRGBColorSpace, Scene, TextureLoader, Vector3,
 } from 'three';
-import { createCamera, createRenderer, runFrames } from './peer-page.js';
+import { createCamera, createRenderer, examplesStyle, runFrames } from './peer-page.js';
 
 // x, y, z, u, v of the 36 vertices, two triangles a face.
 const faces = [
@@ -38,8 +38,12 @@ const asWebGl2 = (source) => Object.entries(threeNames).map(([ours, theirs]) => 
 async function loadTexture(loader, url) {
   const texture = await loader.loadAsync(url);
   texture.wrapS = texture.wrapT = RepeatWrapping;
-  texture.minFilter = LinearFilter;
-  texture.generateMipmaps = false;
+  if (examplesStyle) {
+    texture.colorSpace = SRGBColorSpace;
+  } else {
+    texture.minFilter = LinearFilter;
+    texture.generateMipmaps = false;
+  }
   return texture;
 }
 

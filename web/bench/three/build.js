@@ -1,5 +1,6 @@
-// build.js: builds the three.js pages into a folder of their own: each page,
-// its bundle (three.js and the page's code, minified by esbuild) and, under
+// build.js: builds the three.js pages into a folder of their own: each page
+// in both styles (<program>.html drawn as ours, <program>-examples.html as
+// three.js's examples are written; see peer-page.js), its bundle (three.js and the page's code, minified by esbuild) and, under
 // assets/, copies of the repository's files that our pages pack.
 'use strict';
 
@@ -24,7 +25,10 @@ async function buildPeerPages(folder) {
   });
   const page = fs.readFileSync(path.join(__dirname, 'page.html'), 'utf8');
   for (const program of programs) {
-    fs.writeFileSync(path.join(folder, `${program}.html`), page.replaceAll('@PROGRAM@', program));
+    for (const [style, suffix] of [['ours', ''], ['examples', '-examples']]) {
+      fs.writeFileSync(path.join(folder, `${program}${suffix}.html`),
+        page.replaceAll('@PROGRAM@', program).replaceAll('@STYLE@', style));
+    }
   }
   for (const asset of assets) {
     fs.cpSync(path.join(repoRoot, asset), path.join(folder, 'assets', asset), { recursive: true });

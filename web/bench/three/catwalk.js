@@ -5,7 +5,7 @@
 import { AmbientLight, Color, MathUtils, NoColorSpace, PointLight, Scene, Vector3 } from 'three';
 import { MTLLoader } from 'three/addons/loaders/MTLLoader.js';
 import { OBJLoader } from 'three/addons/loaders/OBJLoader.js';
-import { createCamera, createRenderer, runFrames } from './peer-page.js';
+import { createCamera, createRenderer, examplesStyle, runFrames } from './peer-page.js';
 
 // Each part's file and its joint in the rest pose; the thigh and calf files
 // serve two legs each.
@@ -26,7 +26,7 @@ async function loadModel(folder, name) {
   // highlight of exponent 32.
   model.traverse((object) => {
     if (!object.material) return;
-    if (object.material.map) object.material.map.colorSpace = NoColorSpace;
+    if (object.material.map && !examplesStyle) object.material.map.colorSpace = NoColorSpace;
     object.material.specular.setScalar(0.2);
     object.material.shininess = 32;
   });

@@ -1,14 +1,25 @@
 // peer-page.js: what both three.js pages share. A renderer on the page's
-// 800x600 canvas drawing as ours do (no colour management, no antialiasing,
-// the same clear colour), a frame loop on the browser's animation frames, and
-// the figures the benchmark reads, taken as our page takes them.
+// 800x600 canvas, a frame loop on the browser's animation frames, and the
+// figures the benchmark reads, taken as our page takes them. Each page comes
+// in two styles (the page's data-style): "ours" draws as our pages do (no
+// colour management, no antialiasing, no mipmaps, the drawing buffer the
+// canvas's 800x600); "examples" is written the way three.js's own examples
+// are: its defaults (colour management, mipmapped textures) and a drawing
+// buffer at the device's pixel ratio.
 import { ColorManagement, Color, LinearSRGBColorSpace, PerspectiveCamera, WebGLRenderer } from 'three';
 
-ColorManagement.enabled = false;
+export const examplesStyle = document.body.dataset.style === 'examples';
+
+if (!examplesStyle) ColorManagement.enabled = false;
 
 export function createRenderer() {
   const renderer = new WebGLRenderer({ canvas: document.getElementById('canvas'), antialias: false });
-  renderer.outputColorSpace = LinearSRGBColorSpace;
+  if (examplesStyle) {
+    renderer.setPixelRatio(window.devicePixelRatio);
+    renderer.setSize(800, 600);
+  } else {
+    renderer.outputColorSpace = LinearSRGBColorSpace;
+  }
   renderer.setClearColor(new Color(0.2, 0.3, 0.3));
   return renderer;
 }
