@@ -6,6 +6,7 @@
 #   bin/kelvara-<program>                                a launcher that starts the
 #                                                        binary in its folder
 #   share/applications/, share/icons/hicolor/128x128/apps/   desktop entries, icons
+#   share/man/man6/kelvara-<program>.6.gz               a manual page from its manifest
 #   share/doc/kelvara/                                   the licence and notices
 include(GNUInstallDirs)
 
@@ -62,6 +63,55 @@ foreach(program IN LISTS KELVARA_PROGRAMS)
   list(APPEND icons ${icon})
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icons})
+
+# Each launcher's manual page, from its program's manifest: what it is and
+# its keys, a paragraph for each group.
+find_program(KELVARA_GZIP gzip REQUIRED)
+# text with the characters that roff reads as its own escaped.
+function(kelvara_roff_text text result)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REPLACE "-" "\\-" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+set(manuals)
+foreach(program IN LISTS KELVARA_PROGRAMS)
+  kelvara_read_manifest(${program} manifest)
+  set(PROGRAM ${program})
+  string(TOUPPER ${program} PROGRAM_UPPER)
+  kelvara_roff_text("${manifest_ABOUT}" ABOUT)
+  set(KEYS "")
+  set(group_shown "")
+  foreach(key IN LISTS manifest_KEYS)
+    string(REPLACE "|" ";" fields "${key}")
+    list(GET fields 0 group)
+    list(GET fields 2 label)
+    list(GET fields 3 action)
+    kelvara_roff_text("${action}" action)
+    if(NOT group STREQUAL group_shown)
+      string(APPEND KEYS ".SS ${group}\n")
+      set(group_shown "${group}")
+    endif()
+    string(APPEND KEYS ".TP\n.B ${label}\n${action}\n")
+  endforeach()
+  set(SEE_ALSO "")
+  foreach(other IN LISTS KELVARA_PROGRAMS)
+    if(NOT other STREQUAL program)
+      if(SEE_ALSO)
+        string(APPEND SEE_ALSO ",\n")
+      endif()
+      string(APPEND SEE_ALSO ".BR kelvara-${other} (6)")
+    endif()
+  endforeach()
+  set(manual ${packaging_build_dir}/kelvara-${program}.6)
+  configure_file(${packaging_dir}/manual.6.in ${manual} @ONLY)
+  add_custom_command(OUTPUT ${manual}.gz
+    COMMAND ${KELVARA_GZIP} -9n --keep --force ${manual}
+    DEPENDS ${manual}
+    VERBATIM)
+  list(APPEND manuals ${manual}.gz)
+endforeach()
+add_custom_target(manuals ALL DEPENDS ${manuals})
+install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${icons} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${icon_size}x${icon_size}/apps)
 
 # What the programs read, each path once.
@@ -82,7 +132,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY-NO
 # copyright file and the gzipped changelog), in a component of its own that a
 # plain `cmake --install` leaves out.
 configure_file(${packaging_dir}/changelog.in ${packaging_build_dir}/changelog @ONLY)
-find_program(KELVARA_GZIP gzip REQUIRED)
 set(changelog_gz ${packaging_build_dir}/changelog.gz)
 add_custom_command(OUTPUT ${changelog_gz}
   COMMAND ${KELVARA_GZIP} -9n --keep --force ${packaging_build_dir}/changelog

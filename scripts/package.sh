@@ -41,7 +41,7 @@ configure_build_tree "$package_dir" -DCMAKE_BUILD_TYPE=Release \
   -DKELVARA_BUILD_TOOLS=OFF -DKELVARA_BUILD_BENCHMARKS=OFF -DKELVARA_BUILD_TESTS="$test_package"
 # What the package holds; for the test also the test.
 mapfile -t programs < <(grep '^[a-z]' "$repo_root/programs.txt")
-targets=("${programs[@]}" icons debian_changelog)
+targets=("${programs[@]}" icons manuals debian_changelog)
 "$test_package" && targets+=(installed_program_test)
 build_tree "$package_dir" "${targets[@]}"
 

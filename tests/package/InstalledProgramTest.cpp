@@ -3,7 +3,8 @@
 // package: each launcher started from "/", on the capture tool's clock
 // (preloaded), draws its program's first frame as the reference has it and
 // ends with Esc; each desktop entry validates and names an installed launcher
-// and icon; the licence and notices are there.
+// and icon; each launcher has its manual page; the licence and notices are
+// there.
 // The tests look at the system under KELVARA_INSTALLED_ROOT when it is set
 // ("/" where the package is installed), else at a fresh `cmake --install` of
 // this build into a scratch folder.
@@ -11,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -93,6 +95,27 @@ TEST_P(InstalledDesktopEntry, ValidatesAndNamesTheLauncherAndItsIcon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, InstalledDesktopEntry, ::testing::ValuesIn(programNames()),
+                         [](const auto& info) { return info.param; });
+
+class InstalledManualPage : public ::testing::TestWithParam<std::string> {};
+
+// The page, written from the manifest, is a gzipped manual page of section 6
+// that names its launcher and lists the keys down to Esc.
+TEST_P(InstalledManualPage, NamesTheLauncherAndItsKeys) {
+    const std::string launcher = "kelvara-" + GetParam();
+    const std::string root = installedRoot();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    std::string page;
+    ASSERT_EQ(runCommand("gzip -dc " + quoted(root + "/usr/share/man/man6/" + launcher + ".6.gz"), page), 0) << page;
+    std::string title = launcher;
+    for (char& letter : title) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    EXPECT_NE(page.find("\n.TH " + title + " 6 "), std::string::npos) << page;
+    EXPECT_NE(page.find("\n" + launcher + " \\- "), std::string::npos) << page;
+    EXPECT_NE(page.find("\n.SH KEYS\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("\n.B Esc\nquit\n"), std::string::npos) << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProgram, InstalledManualPage, ::testing::ValuesIn(programNames()),
                          [](const auto& info) { return info.param; });
 
 TEST(InstalledDocuments, AreTheLicenceAndTheNotices) {
