@@ -1,0 +1,107 @@
+// CubeScene.cpp
+#include "CubeScene.h"
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Projection.h"
+
+namespace newprogram {
+
+namespace {
+
+// Six faces of two triangles each: position, then the face's outward normal.
+constexpr float vertices[] = {
+    -0.5f, -0.5f, -0.5f,  0.0f,  0.0f, -1.0f,   0.5f,  0.5f, -0.5f,  0.0f,  0.0f, -1.0f,
+     0.5f, -0.5f, -0.5f,  0.0f,  0.0f, -1.0f,   0.5f,  0.5f, -0.5f,  0.0f,  0.0f, -1.0f,
+    -0.5f, -0.5f, -0.5f,  0.0f,  0.0f, -1.0f,  -0.5f,  0.5f, -0.5f,  0.0f,  0.0f, -1.0f,
+
+    -0.5f, -0.5f,  0.5f,  0.0f,  0.0f,  1.0f,   0.5f, -0.5f,  0.5f,  0.0f,  0.0f,  1.0f,
+     0.5f,  0.5f,  0.5f,  0.0f,  0.0f,  1.0f,   0.5f,  0.5f,  0.5f,  0.0f,  0.0f,  1.0f,
+    -0.5f,  0.5f,  0.5f,  0.0f,  0.0f,  1.0f,  -0.5f, -0.5f,  0.5f,  0.0f,  0.0f,  1.0f,
+
+    -0.5f,  0.5f,  0.5f, -1.0f,  0.0f,  0.0f,  -0.5f,  0.5f, -0.5f, -1.0f,  0.0f,  0.0f,
+    -0.5f, -0.5f, -0.5f, -1.0f,  0.0f,  0.0f,  -0.5f, -0.5f, -0.5f, -1.0f,  0.0f,  0.0f,
+    -0.5f, -0.5f,  0.5f, -1.0f,  0.0f,  0.0f,  -0.5f,  0.5f,  0.5f, -1.0f,  0.0f,  0.0f,
+
+     0.5f,  0.5f,  0.5f,  1.0f,  0.0f,  0.0f,   0.5f, -0.5f, -0.5f,  1.0f,  0.0f,  0.0f,
+     0.5f,  0.5f, -0.5f,  1.0f,  0.0f,  0.0f,   0.5f, -0.5f, -0.5f,  1.0f,  0.0f,  0.0f,
+     0.5f,  0.5f,  0.5f,  1.0f,  0.0f,  0.0f,   0.5f, -0.5f,  0.5f,  1.0f,  0.0f,  0.0f,
+
+    -0.5f, -0.5f, -0.5f,  0.0f, -1.0f,  0.0f,   0.5f, -0.5f, -0.5f,  0.0f, -1.0f,  0.0f,
+     0.5f, -0.5f,  0.5f,  0.0f, -1.0f,  0.0f,   0.5f, -0.5f,  0.5f,  0.0f, -1.0f,  0.0f,
+    -0.5f, -0.5f,  0.5f,  0.0f, -1.0f,  0.0f,  -0.5f, -0.5f, -0.5f,  0.0f, -1.0f,  0.0f,
+
+    -0.5f,  0.5f, -0.5f,  0.0f,  1.0f,  0.0f,   0.5f,  0.5f,  0.5f,  0.0f,  1.0f,  0.0f,
+     0.5f,  0.5f, -0.5f,  0.0f,  1.0f,  0.0f,   0.5f,  0.5f,  0.5f,  0.0f,  1.0f,  0.0f,
+    -0.5f,  0.5f, -0.5f,  0.0f,  1.0f,  0.0f,  -0.5f,  0.5f,  0.5f,  0.0f,  1.0f,  0.0f,
+};
+
+}  // namespace
+
+void setUpCubeScene(CubeScene& scene) {
+    scene.shader.emplace(cubeVertexShaderPath, cubeFragmentShaderPath);
+
+    glGenVertexArrays(1, &scene.VAO);
+    glGenBuffers(1, &scene.VBO);
+    glBindVertexArray(scene.VAO);
+    glBindBuffer(GL_ARRAY_BUFFER, scene.VBO);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(1);
+
+    setCubeLight(scene);
+}
+
+void setCubeLight(const CubeScene& scene) {
+    scene.shader->use();
+    scene.shader->setVec3("lightColor", 1.0f, 1.0f, 1.0f);
+    scene.shader->setVec3("lightPos", lightPosition);
+}
+
+void turnCube(CubeScene& scene, float frameDelta) {
+    scene.angle += turnSpeed * frameDelta;
+}
+
+void cubeKeyPressed(CubeScene& scene, int key) {
+    if (key == GLFW_KEY_C) scene.colour = (scene.colour + 1) % cubeColours.size();
+}
+
+void drawCubeScene(const CubeScene& scene, const Camera& camera) {
+    const Shader& shader = *scene.shader;
+    shader.use();
+    shader.setMat4("projection", sceneProjection(camera.zoom));
+    shader.setMat4("view", camera.viewMatrix());
+    shader.setMat4("model", glm::rotate(glm::mat4(1.0f), glm::radians(scene.angle), glm::normalize(turnAxis)));
+    shader.setVec3("objectColor", cubeColours[scene.colour]);
+
+    glBindVertexArray(scene.VAO);
+    glDrawArrays(GL_TRIANGLES, 0, 36);
+}
+
+void cleanUpCubeScene(CubeScene& scene) {
+    glDeleteVertexArrays(1, &scene.VAO);
+    glDeleteBuffers(1, &scene.VBO);
+}
+
+SceneHooks cubeSceneHooks(CubeScene& scene, const Camera& camera) {
+    SceneHooks hooks;
+    hooks.setUp = [&scene] { setUpCubeScene(scene); };
+    hooks.update = [&scene](float frameDelta) { turnCube(scene, frameDelta); };
+    hooks.draw = [&scene, &camera] { drawCubeScene(scene, camera); };
+    hooks.keyPressed = [&scene](int key) { cubeKeyPressed(scene, key); };
+    hooks.cleanUp = [&scene] { cleanUpCubeScene(scene); };
+    // Saved shader files are built again while the program runs; the light
+    // is then set again on the new program.
+    hooks.shaders = [&scene] {
+        return std::vector<ShaderSource>{{&*scene.shader, cubeVertexShaderPath, cubeFragmentShaderPath}};
+    };
+    hooks.shadersRebuilt = [&scene] { setCubeLight(scene); };
+    return hooks;
+}
+
+}  // namespace newprogram
