@@ -13,6 +13,5 @@ struct Boxview {
 
 }  // namespace
 
-// A matrix the shader lacks is reported; on a console the program waits for
-// Enter, once for each such name.
-extern const ProgramEntry boxviewEntry = programEntry<Boxview, makeCrateCamera>("boxview", true);
+extern const ProgramEntry boxviewEntry =
+    programEntry<Boxview, makeCrateCamera>("boxview", MissingMatrix::reportAndPause);

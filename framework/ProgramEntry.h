@@ -14,6 +14,10 @@
 #include "Camera.h"
 #include "Shell.h"
 
+// What main has the shader do about a matrix uniform its program lacks: say
+// so, or also wait for Enter on a console, once for each such name.
+enum class MissingMatrix { report, reportAndPause };
+
 struct ProgramEntry {
     const char* name;  // its folder, as programs.txt lists it
     Camera (*startCamera)();
@@ -21,8 +25,7 @@ struct ProgramEntry {
     // shell's exit code. main gives an empty driver; the tools give theirs.
     int (*run)(Camera& camera, const FrameDriver& driver);
     std::vector<int> (*keys)();  // GLFW key codes, as one frame asks for them
-    // main only: on a console, wait for Enter after each matrix the shader lacks.
-    bool pauseOnMissingMatrix;
+    MissingMatrix missingMatrix;  // main's; the tools always only report
 };
 
 // Builds a Scene (the objects its hooks work on, which outlive the shell) and
@@ -44,6 +47,6 @@ std::vector<int> programKeys() {
 
 // The entry of a program whose scene state is Scene.
 template <typename Scene, Camera (*startCamera)()>
-constexpr ProgramEntry programEntry(const char* name, bool pauseOnMissingMatrix = false) {
-    return {name, startCamera, runProgram<Scene>, programKeys<Scene, startCamera>, pauseOnMissingMatrix};
+constexpr ProgramEntry programEntry(const char* name, MissingMatrix missingMatrix = MissingMatrix::report) {
+    return {name, startCamera, runProgram<Scene>, programKeys<Scene, startCamera>, missingMatrix};
 }

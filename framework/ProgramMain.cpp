@@ -11,6 +11,6 @@ extern const ProgramEntry PROGRAM_ENTRY;
 Camera camera = PROGRAM_ENTRY.startCamera();
 
 int main() {
-    Shader::pauseOnMissingMatrix = PROGRAM_ENTRY.pauseOnMissingMatrix;
+    Shader::pauseOnMissingMatrix = PROGRAM_ENTRY.missingMatrix == MissingMatrix::reportAndPause;
     return PROGRAM_ENTRY.run(camera, {});
 }
