@@ -80,7 +80,7 @@ void Shader::setInt(const std::string& name, int value) const {
 void Shader::setMat4(const std::string& name, const glm::mat4& matrix) const {
     const int location = glGetUniformLocation(id, name.c_str());
     if (pauseOnMissingMatrix && location == -1) {
-        std::printf("not find setMatrix4fv\n");  // boxview's own words, matched by its tests
+        std::printf("not find setMatrix4fv\n");  // these exact words: tests match them
         waitForKeyPressOnce(name);
     }
     glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0][0]);
