@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Projection.h"
+#include "VertexLayout.h"
 
 namespace newprogram {
 
@@ -39,20 +40,27 @@ constexpr float vertices[] = {
     -0.5f,  0.5f, -0.5f,  0.0f,  1.0f,  0.0f,  -0.5f,  0.5f,  0.5f,  0.0f,  1.0f,  0.0f,
 };
 
+// How shaders/cube.vs reads each vertex: aPos at location 0, aNormal at 1.
+const VertexLayout vertexLayout{6 * sizeof(float),
+                                {
+                                    // location  floats  offset
+                                    {0, 3, 0},
+                                    {1, 3, 3 * sizeof(float)},
+                                }};
+
 }  // namespace
 
 void setUpCubeScene(CubeScene& scene) {
     scene.shader.emplace(cubeVertexShaderPath, cubeFragmentShaderPath);
 
+    // The cube's vertices into a buffer on the GPU, and a vertex array that
+    // records how the vertex shader reads them.
     glGenVertexArrays(1, &scene.VAO);
     glGenBuffers(1, &scene.VBO);
     glBindVertexArray(scene.VAO);
     glBindBuffer(GL_ARRAY_BUFFER, scene.VBO);
     glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(1);
+    setUpVertexLayout(vertexLayout);
 
     setCubeLight(scene);
 }
@@ -74,8 +82,7 @@ void cubeKeyPressed(CubeScene& scene, int key) {
 void drawCubeScene(const CubeScene& scene, const Camera& camera) {
     const Shader& shader = *scene.shader;
     shader.use();
-    shader.setMat4("projection", sceneProjection(camera.zoom));
-    shader.setMat4("view", camera.viewMatrix());
+    setCameraMatrices(shader, camera);
     shader.setMat4("model", glm::rotate(glm::mat4(1.0f), glm::radians(scene.angle), glm::normalize(turnAxis)));
     shader.setVec3("objectColor", cubeColours[scene.colour]);
 
