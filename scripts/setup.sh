@@ -90,6 +90,15 @@ install_missing_packages() {
     apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
+# manifest_statements program statement: the fields after the statement of
+# each such line of <program>/manifest.txt, one line each, parted by tabs;
+# nothing when the program has no manifest or no such line.
+manifest_statements() {
+  local manifest="$repo_root/$1/manifest.txt"
+  [ -f "$manifest" ] || return 0
+  sed -n "s/^$2 | //p" "$manifest" | sed 's/ | /\t/g'
+}
+
 # configure_build_tree dir [cmake options...]
 configure_build_tree() {
   local dir="$1"; shift
