@@ -2,15 +2,24 @@
 # Starts a program from the template in templates/program: NAME/ with its
 # scene (a cube turning in the light; C changes its colour), its entry, its
 # shaders, manifest and first timeline, and tests/NAME/ with a test of the
-# real program; then NAME in programs.txt. The template's name, newprogram
+# real program; then NAME in programs.txt and its entry under "What it is" in
+# the README, in the words of its manifest. The template's name, newprogram
 # (Newprogram where a type's name begins with it), becomes NAME throughout.
+# Last it builds the capture tool and makes the program's picture,
+# docs/pictures/NAME.png, which its page and its icon need; --files-only
+# leaves that out.
 set -euo pipefail
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 template="$repo_root/templates/program"
 
+picture=true
+if [ "${1:-}" = --files-only ]; then
+  picture=false
+  shift
+fi
 name="${1:-}"
 if [ $# -ne 1 ] || ! [[ "$name" =~ ^[a-z][a-z0-9_]*$ ]]; then
-  echo "usage: $0 NAME, a lower-case identifier (letters, digits, _; a letter first)" >&2
+  echo "usage: $0 [--files-only] NAME, a lower-case identifier (letters, digits, _; a letter first)" >&2
   exit 2
 fi
 if [ -e "$repo_root/$name" ] || [ -e "$repo_root/tests/$name" ] || grep -qx "$name" "$repo_root/programs.txt"; then
@@ -34,8 +43,26 @@ copy_template "$template" "$repo_root/$name"
 copy_template "$template/tests" "$repo_root/tests/$name"
 echo "$name" >>"$repo_root/programs.txt"
 
+# Its entry and picture after the last program's under "What it is".
+about="$(sed -n 's/^about | //p' "$repo_root/$name/manifest.txt")"
+entry="$(printf '**%s**: %s.\n\n![%s: %s](docs/pictures/%s.png)' "$name" "$about" "$name" "$about" "$name")"
+ENTRY="$entry" awk '
+  /^## / { section = $0 }
+  section == "## What it is" && /^!\[/ { last = NR }
+  { lines[NR] = $0 }
+  END { for (i = 1; i <= NR; i++) { print lines[i]; if (i == last) print "\n" ENVIRON["ENTRY"] } }' \
+  "$repo_root/README.md" >"$repo_root/README.md.new"
+mv "$repo_root/README.md.new" "$repo_root/README.md"
+
+if "$picture"; then
+  source "$repo_root/scripts/setup.sh"
+  configure_build_tree "$build_dir"
+  build_tree "$build_dir" capture
+  "$repo_root/tools/capture/make_pictures.sh" "$build_dir" "$name"
+fi
+
 cat <<MESSAGE
-Wrote $name/ and tests/$name/, and added $name to programs.txt.
+Wrote $name/ and tests/$name/, added $name to programs.txt and to the README's "What it is".
 Run it:            ./scripts/run.sh $name
 Its golden frame:  ./scripts/update-golden.sh  (writes tests/golden/references/$name-first-0000.png)
 What to change next, in README.md's "Adding a program": the scene ($name/CubeScene.*),
