@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts a program from the template in templates/program: NAME/ with its
-# scene (a cube turning in the light; C changes its colour), its entry, its
+# scene (a cube turning in the light, blue while C is held), its entry, its
 # shaders, manifest and first timeline, and tests/NAME/ with a test of the
 # real program; then NAME in programs.txt and its entry under "What it is" in
 # the README, in the words of its manifest. The template's name, newprogram

@@ -75,8 +75,8 @@ void turnCube(CubeScene& scene, float frameDelta) {
     scene.angle += turnSpeed * frameDelta;
 }
 
-void cubeKeyPressed(CubeScene& scene, int key) {
-    if (key == GLFW_KEY_C) scene.colour = (scene.colour + 1) % cubeColours.size();
+void handleCubeKeys(CubeScene& scene, const KeyHeld& held) {
+    scene.cHeld = held(GLFW_KEY_C);
 }
 
 void drawCubeScene(const CubeScene& scene, const Camera& camera) {
@@ -84,7 +84,7 @@ void drawCubeScene(const CubeScene& scene, const Camera& camera) {
     shader.use();
     setCameraMatrices(shader, camera);
     shader.setMat4("model", glm::rotate(glm::mat4(1.0f), glm::radians(scene.angle), glm::normalize(turnAxis)));
-    shader.setVec3("objectColor", cubeColours[scene.colour]);
+    shader.setVec3("objectColor", scene.cHeld ? heldColour : cubeColour);
 
     glBindVertexArray(scene.VAO);
     glDrawArrays(GL_TRIANGLES, 0, 36);
@@ -98,9 +98,9 @@ void cleanUpCubeScene(CubeScene& scene) {
 SceneHooks cubeSceneHooks(CubeScene& scene, const Camera& camera) {
     SceneHooks hooks;
     hooks.setUp = [&scene] { setUpCubeScene(scene); };
+    hooks.handleKeys = [&scene](const KeyHeld& held, float) { handleCubeKeys(scene, held); };
     hooks.update = [&scene](float frameDelta) { turnCube(scene, frameDelta); };
     hooks.draw = [&scene, &camera] { drawCubeScene(scene, camera); };
-    hooks.keyPressed = [&scene](int key) { cubeKeyPressed(scene, key); };
     hooks.cleanUp = [&scene] { cleanUpCubeScene(scene); };
     // Saved shader files are built again while the program runs; the light
     // is then set again on the new program.

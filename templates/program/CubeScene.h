@@ -1,9 +1,8 @@
 // CubeScene.h
 // newprogram's scene: one cube turning in the light, seen through the fly
-// camera. C changes the cube's colour.
+// camera. The cube is blue while C is held.
 #pragma once
 
-#include <array>
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -28,19 +27,15 @@ inline Camera makeCubeCamera() {
 constexpr float turnSpeed = 45.0f;                   // degrees per second
 constexpr glm::vec3 turnAxis{0.5f, 1.0f, 0.0f};       // tilted, so that three faces show
 constexpr glm::vec3 lightPosition{1.2f, 1.0f, 2.0f};  // in front, up and to the right
-// The colours C steps through, in turn.
-constexpr std::array<glm::vec3, 3> cubeColours{{
-    {1.0f, 0.5f, 0.2f},  // orange
-    {0.2f, 0.6f, 1.0f},  // blue
-    {0.3f, 0.9f, 0.3f},  // green
-}};
+constexpr glm::vec3 cubeColour{1.0f, 0.5f, 0.2f};  // orange
+constexpr glm::vec3 heldColour{0.2f, 0.6f, 1.0f};  // blue, while C is held
 
 struct CubeScene {
     std::optional<Shader> shader;
     unsigned int VAO = 0;
     unsigned int VBO = 0;
     float angle = 40.0f;      // degrees turned about turnAxis: from the start, three faces show
-    std::size_t colour = 0;   // which of cubeColours
+    bool cHeld = false;       // this frame
 };
 
 // Builds the shader and the cube's vertex buffer. Needs a current GL context.
@@ -49,8 +44,8 @@ void setUpCubeScene(CubeScene& scene);
 void setCubeLight(const CubeScene& scene);
 // Turns the cube by frameDelta seconds' worth.
 void turnCube(CubeScene& scene, float frameDelta);
-// C: the next colour.
-void cubeKeyPressed(CubeScene& scene, int key);
+// Reads the scene's own keys, after the shared ones: C.
+void handleCubeKeys(CubeScene& scene, const KeyHeld& held);
 // Sets the matrices and the colour, then draws the cube.
 void drawCubeScene(const CubeScene& scene, const Camera& camera);
 // Deletes the vertex array and buffer; the program ends with the context.

@@ -16,7 +16,8 @@ std::array<int, 3> middle(const Image& picture) { return picture.at(picture.widt
 bool isClear(const std::array<int, 3>& colour) { return colourDistance(colour, clearColourBytes()) <= 3; }
 
 // The cube's colour in the middle, however the light falls there: orange has
-// more red than blue, blue more blue than red (cubeColours in CubeScene.h).
+// more red than blue, blue more blue than red (cubeColour and heldColour in
+// CubeScene.h).
 bool orangeInTheMiddle(const Image& picture) {
     const auto colour = middle(picture);
     return !isClear(colour) && colour[0] > colour[2] + 40;
@@ -47,12 +48,14 @@ TEST_F(NewprogramApp, DrawsTheCubeOverTheClearColourAndTurnsIt) {
     EXPECT_EQ(app.waitForExit(), 0);
 }
 
-TEST_F(NewprogramApp, CChangesTheCubesColour) {
+TEST_F(NewprogramApp, CHeldMakesTheCubeBlueUntilItIsLetGo) {
     AppProcess app(server, programBinary("newprogram"), sourceDir() + "/newprogram");
     ASSERT_TRUE(app.waitForWindow());
     ASSERT_TRUE(orangeInTheMiddle(app.waitForPicture(orangeInTheMiddle))) << "the cube does not start orange";
-    app.tap("c");
-    EXPECT_TRUE(blueInTheMiddle(app.waitForPicture(blueInTheMiddle))) << "C did not turn the cube blue";
+    app.keyDown("c");
+    EXPECT_TRUE(blueInTheMiddle(app.waitForPicture(blueInTheMiddle))) << "C held did not turn the cube blue";
+    app.keyUp("c");
+    EXPECT_TRUE(orangeInTheMiddle(app.waitForPicture(orangeInTheMiddle))) << "the cube stayed blue after C was let go";
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(), 0);
 }
