@@ -2,16 +2,17 @@
 file(STRINGS ${PROJECT_SOURCE_DIR}/programs.txt KELVARA_PROGRAMS REGEX "^[a-z]")
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/programs.txt)
 
-# The program's name with a capital first letter: its entry header <Name>.h
-# declares run<Name> and the ProgramEntry <name>Entry.
-function(kelvara_entry_name program result)
-  string(SUBSTRING ${program} 0 1 first)
-  string(SUBSTRING ${program} 1 -1 rest)
-  string(TOUPPER ${first} first)
-  set(${result} ${first}${rest} PARENT_SCOPE)
+# kelvara_program_main(target program libraries...): the executable target
+# runs the program: the shared main (framework/ProgramMain.cpp) starts the
+# entry <program>Entry, which <program>/Program.cpp declares in one of the
+# libraries it links.
+function(kelvara_program_main target program)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/framework/ProgramMain.cpp)
+  target_compile_definitions(${target} PRIVATE PROGRAM_ENTRY=${program}Entry)
+  target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
-# The libraries a program's executable links: its scene and its entry function.
+# The libraries a program's executable links: its scene and its entry.
 function(kelvara_program_libraries program result)
   get_target_property(libraries ${program} LINK_LIBRARIES)
   set(${result} ${libraries} PARENT_SCOPE)
@@ -20,11 +21,10 @@ endfunction()
 # Gives a tool's target the table of every program of the list
 # (framework/ProgramTable.h), linking each one's libraries.
 function(kelvara_link_program_table target)
-  set(includes "")
+  set(declarations "")
   set(entries "")
   foreach(program IN LISTS KELVARA_PROGRAMS)
-    kelvara_entry_name(${program} name)
-    string(APPEND includes "#include \"${name}.h\"\n")
+    string(APPEND declarations "extern const ProgramEntry ${program}Entry;\n")
     string(APPEND entries "        &${program}Entry,\n")
     kelvara_program_libraries(${program} libraries)
     target_link_libraries(${target} PRIVATE ${libraries})

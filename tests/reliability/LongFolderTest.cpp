@@ -12,6 +12,7 @@
 
 #include "AppRun.h"
 #include "Paths.h"
+#include "StillPicture.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST_P(LongFolder, FindsEveryFileThere) {
     ASSERT_TRUE(server.running());
     AppProcess app(server, binary, folder.string());
     ASSERT_TRUE(app.waitForWindow());
-    ASSERT_FALSE(app.waitForStillPicture(60.0).empty());
+    // Its files are read before its first frame, which may move on at once.
+    ASSERT_TRUE(hasBeenDrawn(app.waitForPicture([](const Image&) { return true; }))) << "nothing was drawn";
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
 

@@ -92,12 +92,10 @@ std::string scratchProgramTree(const std::string& name) {
     fs::create_directories(root / "include");
     fs::copy(source / "include" / "shader", root / "include" / "shader", fs::copy_options::recursive);
     fs::copy(source / "model", root / "model", fs::copy_options::recursive);
-    // A program reads its images from its own folder, beside its sources (boxview does).
+    // A program reads files from its own folder too, beside its sources:
+    // boxview its images, a program from the template its shaders/.
     for (const std::string& program : programNames()) {
-        fs::create_directories(root / program);
-        for (const fs::path& file : filesIn(source / program)) {
-            if (file.extension() == ".jpg" || file.extension() == ".png") fs::copy_file(file, root / program / file.filename());
-        }
+        fs::copy(source / program, root / program, fs::copy_options::recursive);
     }
     return root.string();
 }

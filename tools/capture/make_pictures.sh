@@ -5,8 +5,9 @@
 #   still                  its first saved frame, as <program>.png
 #   animation NAME DELAY   all its saved frames, DELAY centiseconds apart,
 #                          as <program>-NAME.gif
-# Runs on a private Xvfb when there is no display.
-# Usage: tools/capture/make_pictures.sh [build dir]
+# Runs on a private Xvfb when there is no display. With program names after
+# the build dir, only their pictures.
+# Usage: tools/capture/make_pictures.sh [build dir [program...]]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
 build_dir="$(realpath "${1:-$repo_root/build}")"
@@ -17,7 +18,8 @@ at_exit "rm -rf '$frames'"
 [ -n "${DISPLAY:-}" ] || start_private_x_server
 
 mkdir -p "$pictures"
-mapfile -t programs < <(grep '^[a-z]' "$repo_root/programs.txt")
+programs=("${@:2}")
+[ ${#programs[@]} -gt 0 ] || mapfile -t programs < <(grep '^[a-z]' "$repo_root/programs.txt")
 for program in "${programs[@]}"; do
   while IFS=$'\t' read -r timeline picture; do
     saved="$frames/$timeline"
