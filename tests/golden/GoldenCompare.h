@@ -13,6 +13,11 @@
 constexpr int channelTolerance = 3;
 constexpr long differingPixelBudget = 800 * 600 / 500;
 
+// Whether picture is within the budget of expected.
+inline bool withinBudget(const Image& picture, const Image& expected) {
+    return compareImages(picture, expected, channelTolerance).differingPixels <= differingPixelBudget;
+}
+
 // Fails when tests/golden/references/<reference> is missing or the picture
 // differs from it by more than the budget, leaving a diff picture at diffPath.
 inline void expectMatchesReference(const Image& picture, const std::string& reference, const std::string& diffPath) {
