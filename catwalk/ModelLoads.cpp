@@ -34,12 +34,12 @@ bool ModelLoads::takeBytes(long long bytes) {
     return false;
 }
 
-Model ModelLoads::model(std::size_t index) {
+Model ModelLoads::model(std::size_t index, TextureBudget& budget) {
     workers.waitFor(index);
     ModelImport imported = std::move(*imports[index]);
     imports[index].reset();
     const long long admitted = imported.admittedPixelBytes();
-    Model made(std::move(imported));
+    Model made(std::move(imported), budget);
     bytesAhead += admitted;  // its pixels are freed: the textures hold them now
     return made;
 }

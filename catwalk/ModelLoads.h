@@ -25,8 +25,9 @@ public:
     explicit ModelLoads(const std::vector<std::string>& paths, long long pixelBytesAhead = maxTextureBytesInAll);
 
     // The model of paths[index], once its import has ended, made with its
-    // GL objects and its messages said; each index once. Needs the GL context.
-    Model model(std::size_t index);
+    // GL objects and its messages said, its textures spending from budget;
+    // each index once. Needs the GL context.
+    Model model(std::size_t index, TextureBudget& budget = programTextureBudget());
 
 private:
     bool takeBytes(long long bytes);
