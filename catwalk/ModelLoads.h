@@ -13,9 +13,10 @@
 #include "Model.h"
 #include "WorkerPool.h"
 
-// How many threads import at once: enough to end the imports while the
-// window is made; each more holds its own import's memory at the peak.
-constexpr std::size_t importThreads = 4;
+// How many threads import at once: two end catwalk's imports, decodes and
+// mipmaps while the window is made and the shaders are built; each more
+// thread adds its own import's memory to the peak, and little speed.
+constexpr std::size_t importThreads = 2;
 
 class ModelLoads {
 public:
