@@ -5,12 +5,13 @@
 #include <stb_image.h>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <iostream>
 #include <iterator>
 
 #include "ImageFile.h"
 #include "Projection.h"
+#include "StandardOutput.h"
 #include "TextureLoader.h"
+#include "VertexLayout.h"
 
 namespace {
 
@@ -61,6 +62,15 @@ constexpr float vertices[] = {
 };
 static_assert(sizeof(vertices) == 720, "36 vertices of 5 floats");
 
+// How the vertex shader reads a row of vertices: position at location 0,
+// texture coordinate at location 1.
+const VertexLayout vertexLayout{5 * sizeof(float),
+                                {
+                                    // location  floats  offset
+                                    {0, 3, 0},
+                                    {1, 2, 3 * sizeof(float)},
+                                }};
+
 // Where each cube's centre is placed; cube i is tilted by 20 * i degrees.
 constexpr glm::vec3 cubePositions[] = {
     { 0.0f,  0.0f,   0.0f},
@@ -92,7 +102,7 @@ unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat) {
     // Ask the decoder for exactly the channels the upload reads, whatever the file holds.
     const int channels = pixelFormat == GL_RGBA ? 4 : 3;
     const MadeTexture texture = makeTexture(decodeImage(fileName, channels), crateTextureRules);
-    if (!texture.loaded) std::cout << "Failed to load texture" << std::endl;
+    if (!texture.loaded) printLine({"Failed to load texture"});
     return texture.name;
 }
 
@@ -101,17 +111,13 @@ void setUpCrateScene(CrateScene& scene) {
     scene.ourShader.emplace(crateVertexShaderPath, crateFragmentShaderPath);
 
     // The cube's vertices into a buffer on the GPU, and a vertex array that
-    // records how the vertex shader reads them: position at location 0,
-    // texture coordinate at location 1.
+    // records how the vertex shader reads them.
     glGenVertexArrays(1, &scene.VAO);
     glGenBuffers(1, &scene.VBO);
     glBindVertexArray(scene.VAO);
     glBindBuffer(GL_ARRAY_BUFFER, scene.VBO);
     glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(1);
+    setUpVertexLayout(vertexLayout);
 
     // Texture coordinate (0, 0) addresses each image's bottom-left corner.
     stbi_set_flip_vertically_on_load(true);
@@ -139,8 +145,7 @@ void drawCrateScene(const CrateScene& scene, const Camera& camera) {
     // The matrices every cube shares this frame: the camera's.
     const Shader& ourShader = *scene.ourShader;
     ourShader.use();
-    ourShader.setMat4("projection", sceneProjection(camera.zoom));
-    ourShader.setMat4("view", camera.viewMatrix());
+    setCameraMatrices(ourShader, camera);
 
     // The one cube drawn ten times, each with its own model matrix.
     glBindVertexArray(scene.VAO);

@@ -4,16 +4,6 @@
 #include "CatPlacement.h"
 #include "Projection.h"
 
-namespace {
-
-// Sets the matrices of the current program that change with the camera.
-void setCameraMatrices(const Shader& shader, const Camera& camera) {
-    shader.setMat4("projection", sceneProjection(camera.zoom));
-    shader.setMat4("view", camera.viewMatrix());
-}
-
-}  // namespace
-
 std::vector<std::string> catSceneModelPaths() {
     std::vector<std::string> paths;
     for (const CatJointSpec& joint : catJoints) paths.push_back(std::string(catModelDirectory) + joint.modelFile);

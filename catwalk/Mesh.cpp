@@ -8,22 +8,20 @@
 #include <utility>
 
 #include "TextureImage.h"
+#include "VertexLayout.h"
 
 namespace {
 
-struct AttributeLayout {
-    unsigned int location;
-    int size;            // floats
-    std::size_t offset;  // bytes into Vertex
-};
-constexpr AttributeLayout vertexAttributes[] = {
-    // location  size  offset
-    {0, 3, offsetof(Vertex, position)},
-    {1, 3, offsetof(Vertex, normal)},
-    {2, 2, offsetof(Vertex, texCoords)},
-    {3, 3, offsetof(Vertex, tangent)},
-    {4, 3, offsetof(Vertex, bitangent)},
-};
+// How the vertex shader reads a Vertex record.
+const VertexLayout vertexLayout{sizeof(Vertex),
+                                {
+                                    // location  floats  offset
+                                    {0, 3, offsetof(Vertex, position)},
+                                    {1, 3, offsetof(Vertex, normal)},
+                                    {2, 2, offsetof(Vertex, texCoords)},
+                                    {3, 3, offsetof(Vertex, tangent)},
+                                    {4, 3, offsetof(Vertex, bitangent)},
+                                }};
 
 // The first element's address, or null for an empty list (which has none).
 template <typename T>
@@ -84,11 +82,7 @@ void Mesh::uploadBuffers() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned int)),
                  firstOrNull(indices), GL_STATIC_DRAW);
-    for (const AttributeLayout& attribute : vertexAttributes) {
-        glEnableVertexAttribArray(attribute.location);
-        glVertexAttribPointer(attribute.location, attribute.size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(attribute.offset));
-    }
+    setUpVertexLayout(vertexLayout);
     glBindVertexArray(0);
 }
 

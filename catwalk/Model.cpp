@@ -4,11 +4,11 @@
 #include <assimp/scene.h>
 
 #include <assimp/Importer.hpp>
-#include <iostream>
 
 #include "ModelFileGuards.h"
 #include "PathSeparators.h"
 #include "RegularFileIOSystem.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string directoryOf(const std::string& path) {
 Model::Model(const std::string& path) : Model(ModelImport(path)) {}
 
 Model::Model(ModelImport imported, TextureBudget& budget) {
-    for (const std::string& message : imported.messages) std::cout << message << std::endl;
+    for (const std::string& message : imported.messages) printLine({message});
     directory = imported.directory;
     // Each image's texture is made where a mesh first binds it, as the walk met it.
     std::vector<std::optional<Texture>> made(imported.images.size());

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "ModelFileGuards.h"
 #include "PathSeparators.h"
 #include "RegularFile.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ Assimp::IOStream* RegularFileIOSystem::refuse(const char* path, const char* refu
     if (messages != nullptr) {
         messages->push_back(message);
     } else {
-        std::cout << message << std::endl;
+        printLine({message});
     }
     return nullptr;
 }

@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "ImageFile.h"
 #include "PathSeparators.h"
 #include "RegularFile.h"
+#include "StandardOutput.h"
 #include "TextureLoader.h"
 #include "TextureUpload.h"
 
@@ -81,11 +82,11 @@ unsigned int makeTextureImage(const char* fileName, DecodedImage image, TextureB
     const MadeTexture texture = makeTexture(image, materialTextureRules);
     if (!texture.loaded) {
         if (image.refusedBytes > 0) {
-            std::cout << "ERROR::TEXTURE::BUDGET_SPENT " << fileName << ": its pixels take " << image.refusedBytes
-                      << " bytes, more than the " << bytesLeft << " left of the " << budget.bound
-                      << " that all textures may take" << std::endl;
+            printLine({"ERROR::TEXTURE::BUDGET_SPENT ", fileName, ": its pixels take ", std::to_string(image.refusedBytes),
+                       " bytes, more than the ", std::to_string(bytesLeft), " left of the ", std::to_string(budget.bound),
+                       " that all textures may take"});
         }
-        std::cout << "Texture failed to load at path: " << fileName << std::endl;
+        printLine({"Texture failed to load at path: ", fileName});
         return texture.name;
     }
     budget.spent += image.declaredBytes;

@@ -33,3 +33,13 @@ function(kelvara_link_program_table target)
   configure_file(${PROJECT_SOURCE_DIR}/framework/ProgramTable.cpp.in ${table} @ONLY)
   target_sources(${target} PRIVATE ${table})
 endfunction()
+
+# Every manifest is read once here, so that a broken one stops the configure
+# on every platform; a changed one configures again.
+include(${CMAKE_CURRENT_LIST_DIR}/Manifest.cmake)
+foreach(program IN LISTS KELVARA_PROGRAMS)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${program}/manifest.txt)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${program}/manifest.txt)
+  endif()
+  kelvara_read_manifest(${program} manifest)
+endforeach()

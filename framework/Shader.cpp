@@ -6,13 +6,13 @@
 #include <glad/gl.h>
 
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <utility>
 
 #include "ConsolePause.h"
 #include "RegularFile.h"
 #include "ShaderDialect.h"
+#include "StandardOutput.h"
 
 Shader::Shader(const char* vertexPath, const char* fragmentPath) : id(buildProgram(vertexPath, fragmentPath)) {}
 
@@ -41,7 +41,7 @@ unsigned int Shader::buildProgram(const char* vertexPath, const char* fragmentPa
         fragmentCode = std::move(*fragmentFile);
     } else {
         // The message keeps its long-standing spelling: the tests and log readers match it as it stands.
-        std::cout << "ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ" << std::endl;
+        printLine({"ERROR::SHADER::FILE_NOT_SUCCESFULLY_READ"});
     }
     vertexCode = toContextGlsl(vertexCode);
     fragmentCode = toContextGlsl(fragmentCode);
@@ -80,7 +80,7 @@ void Shader::setInt(const std::string& name, int value) const {
 void Shader::setMat4(const std::string& name, const glm::mat4& matrix) const {
     const int location = glGetUniformLocation(id, name.c_str());
     if (pauseOnMissingMatrix && location == -1) {
-        std::printf("not find setMatrix4fv\n");  // boxview's own words, matched by its tests
+        std::printf("not find setMatrix4fv\n");  // these exact words: tests match them
         waitForKeyPressOnce(name);
     }
     glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0][0]);
@@ -109,6 +109,5 @@ void Shader::reportStatus(unsigned int object, const std::string& type) {
         glGetProgramInfoLog(object, 1024, nullptr, infoLog);
         heading = "ERROR::PROGRAM_LINKING_ERROR of type: ";
     }
-    std::cout << heading << type << "\n"
-              << infoLog << "\n -- --------------------------------------------------- -- " << std::endl;
+    printLine({heading, type, "\n", infoLog, "\n -- --------------------------------------------------- -- "});
 }

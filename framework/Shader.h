@@ -29,9 +29,10 @@ public:
     void setVec3(const std::string& name, const glm::vec3& value) const;
 
     // When on, setMat4 reports a matrix name the program lacks, and the first
-    // time for that name, on a console, waits for Enter before uploading. It belongs to the running program, not to one
-    // shader: boxview turns it on once in main for every Shader it makes, catwalk,
-    // the tests and the tools keep it off, and no Shader has to carry it.
+    // time for that name, on a console, waits for Enter before uploading. It
+    // belongs to the running program, not to one shader: a program that wants
+    // the report turns it on once at start for every Shader it makes, the
+    // others (and the tests and tools) leave it off, and no Shader carries it.
     static inline bool pauseOnMissingMatrix = false;
 
     unsigned int id = 0;

@@ -5,11 +5,11 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 #include "Console.h"
 #include "GlfwError.h"
+#include "StandardOutput.h"
 #include "StandardStreams.h"
 #include "WindowFailure.h"
 #include "WindowSizeLimit.h"
@@ -28,8 +28,7 @@ struct CallbackState {
 
 // Each line on standard output, flushed.
 void printLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) std::cout << line << '\n';
-    std::cout.flush();
+    for (const std::string& line : lines) printLine({line});
 }
 
 CallbackState& callbackState(GLFWwindow* window) {
@@ -144,7 +143,7 @@ int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver)
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
 
     if (!gladLoadGL(glfwGetProcAddress)) {
-        std::cout << "Failed to initialize GLAD" << std::endl;
+        printLine({"Failed to initialize GLAD"});
         // Without glfwTerminate, as the programs have always ended here: they
         // exit right after, and a later runShell in the same process (the
         // tests, the tools) still starts, glfwInit being a no-op then.

@@ -117,9 +117,12 @@ done
 run_quietly "apt-get install ${chroot_test_packages[*]} in the fresh system" chroot_run \
   env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" install -y --no-install-recommends \
   "${chroot_test_packages[@]}"
-# The test, and what it reads, at the paths it was built with.
+# The test, and what it reads, at the paths it was built with: the programs'
+# manifests name their first frames; the fixed clock runs the programs on.
 test_binary="$package_dir/tests/package/installed_program_test"
-for path in "$test_binary" "$repo_root/programs.txt" "$repo_root/LICENSE" "$repo_root/THIRD-PARTY-NOTICES.txt" \
+manifests=("${programs[@]/%//manifest.txt}")
+for path in "$test_binary" "$package_dir/tests/libfixed_clock.so" "$repo_root/programs.txt" \
+            "${manifests[@]/#/$repo_root/}" "$repo_root/LICENSE" "$repo_root/THIRD-PARTY-NOTICES.txt" \
             "$repo_root/tests/golden/references"; do
   as_root mkdir -p "$chroot_dir$(dirname "$path")"
   as_root cp -a "$path" "$chroot_dir$path"

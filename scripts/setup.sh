@@ -3,9 +3,9 @@
 # that install the missing ones, configure and build a tree, run a step
 # quietly and start a private X server. Defines, runs nothing. Sourced by
 # run.sh, test.sh, bench.sh, fuzz.sh and update-golden.sh here, by
-# tools/capture/make_pictures.sh, tools/memcheck/memcheck.sh and
-# bench/support/callgrind_frames.sh for their X server, and by the scripts'
-# own test in tests/harness/.
+# tools/capture/make_pictures.sh, tools/memcheck/memcheck.sh,
+# bench/support/callgrind_frames.sh and tests/framework/window_failure_test.sh
+# for their X server, and by the scripts' own test in tests/harness/.
 set -euo pipefail
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,8 +21,10 @@ packages=(
 # Only for the fuzzers (scripts/fuzz.sh): clang and its libFuzzer runtime.
 fuzz_packages=(clang libclang-rt-14-dev)
 
-# The private X server's screen: large enough for every program's window.
+# The private X server's screen: large enough for every program's window;
+# and further Xvfb options, for a test that needs a server of another kind.
 x_screen=1024x768x24
+x_server_options=()
 
 # at_exit 'command': runs the command when the script exits, after those
 # registered before it.
@@ -88,6 +90,15 @@ install_missing_packages() {
     apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
+# manifest_statements program statement: the fields after the statement of
+# each such line of <program>/manifest.txt, one line each, parted by tabs;
+# nothing when the program has no manifest or no such line.
+manifest_statements() {
+  local manifest="$repo_root/$1/manifest.txt"
+  [ -f "$manifest" ] || return 0
+  sed -n "s/^$2 | //p" "$manifest" | sed 's/ | /\t/g'
+}
+
 # configure_build_tree dir [cmake options...]
 configure_build_tree() {
   local dir="$1"; shift
@@ -117,7 +128,7 @@ configure_and_build() {
 try_private_x_server() {
   local wanted="$1" display_file xvfb_pid display=""
   display_file="$(mktemp)"
-  Xvfb ${wanted:+"$wanted"} -displayfd 3 -screen 0 "$x_screen" -nolisten tcp -noreset 3>"$display_file" >"$x_server_log" 2>&1 &
+  Xvfb ${wanted:+"$wanted"} -displayfd 3 -screen 0 "$x_screen" "${x_server_options[@]}" -nolisten tcp -noreset 3>"$display_file" >"$x_server_log" 2>&1 &
   xvfb_pid=$!
   # Generous waits: on a heavily loaded machine Xvfb takes many seconds.
   for _ in $(seq 600); do

@@ -29,10 +29,10 @@ web_release_flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDE
 # assimp's post-processing steps that no import of ours runs (modelImportFlags
 # in catwalk/Model.h asks for tangents, triangulation and flipped texture
 # coordinates only), left out of the web build: they were a quarter of
-# catwalk's wasm. The left-handed conversion shares its code with the flip,
-# validation is referred to by the importer itself, and the armature step's
-# switch would change the layout of assimp's public aiBone.
-assimp_unused_steps=(FLIPWINDINGORDER REMOVEVC REMOVE_REDUNDANTMATERIALS EMBEDTEXTURES FINDINSTANCES
+# catwalk's wasm. Validation runs only when the flags ask for it, which ours
+# never do. The left-handed conversion shares its code with the flip, and the
+# armature step's switch would change the layout of assimp's public aiBone.
+assimp_unused_steps=(VALIDATEDS FLIPWINDINGORDER REMOVEVC REMOVE_REDUNDANTMATERIALS EMBEDTEXTURES FINDINSTANCES
   OPTIMIZEGRAPH GENUVCOORDS TRANSFORMTEXCOORDS GLOBALSCALE PRETRANSFORMVERTICES FINDDEGENERATES SORTBYPTYPE
   FINDINVALIDDATA OPTIMIZEMESHES FIXINFACINGNORMALS SPLITBYBONECOUNT SPLITLARGEMESHES GENFACENORMALS
   DROPFACENORMALS GENVERTEXNORMALS JOINVERTICES DEBONE LIMITBONEWEIGHTS IMPROVECACHELOCALITY GENBOUNDINGBOXES)

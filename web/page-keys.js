@@ -7,32 +7,16 @@
 'use strict';
 
 {
-  // What each key does, shown beside the picture and as on-screen keys:
-  // [group, [[code, label, action], ...]]; the action names what the key
-  // moves in full, as a control says it before its key. Which keys a program reads is its
-  // C++'s to say (page-facts.js): its page shows those, and the page tests
-  // check that every one of them is here.
-  const keyTable = [
-    ['Flying', [
-      ['KeyW', 'W', 'forward'], ['KeyS', 'S', 'back'], ['KeyA', 'A', 'left'], ['KeyD', 'D', 'right'],
-      ['KeyR', 'R', 'up'], ['KeyF', 'F', 'down'], ['KeyT', 'T', 'roll'],
-    ]],
-    ['Body and head', [['F1', 'F1', 'front half'], ['F7', 'F7', 'rear half'], ['F2', 'F2', 'head']]],
-    ['Front legs', [['F3', 'F3', 'front right thigh'], ['F4', 'F4', 'front right calf'],
-      ['F5', 'F5', 'front left thigh'], ['F6', 'F6', 'front left calf']]],
-    ['Rear legs', [['F9', 'F9', 'rear right thigh'], ['F10', 'F10', 'rear right calf'],
-      ['F11', 'F11', 'rear left thigh'], ['KeyP', 'P', 'rear left calf']]],
-    ['Tail', [['F8', 'F8', 'tail base'], ['KeyO', 'O', 'tail tip']]],
-    ['Walking', [['KeyG', 'G', 'walk'], ['KeyH', 'H', 'stop']]],
-    ['Program', [['Escape', 'Esc', 'quit']]],
-  ];
-  const programCodes = new Set(kelvaraFacts.keys[document.body.dataset.program] || []);
-  const groups = keyTable
-    .map(([name, keys]) => ({
-      name,
-      keys: keys.filter(([code]) => programCodes.has(code)).map(([code, label, action]) => ({ code, label, action })),
-    }))
-    .filter((group) => group.keys.length > 0);
+  // The keys the page shows beside the picture and as on-screen keys, in
+  // groups, from the program's manifest (page-programs.js): each key's code,
+  // its label and what it moves, in full, as a control says it before its key.
+  // The page tests check that they are the keys the program's C++ reads.
+  const groups = [];
+  for (const [group, code, label, action] of kelvaraPrograms[document.body.dataset.program]?.keys || []) {
+    if (groups.length === 0 || groups[groups.length - 1].name !== group) groups.push({ name: group, keys: [] });
+    groups[groups.length - 1].keys.push({ code, label, action });
+  }
+  const programCodes = new Set(groups.flatMap((group) => group.keys.map((key) => key.code)));
 
   // The keyCode GLFW maps to the key at this position, or null.
   const keyCodeOf = (code) => {

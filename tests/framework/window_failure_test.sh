@@ -3,34 +3,21 @@
 # each says "Failed to create GLFW window", then GLFW's reason on the next
 # line, and exits with 255 (-1).
 # Usage: window_failure_test.sh <program binary>...
-set -uo pipefail
+# The scripts' private X server, within KELVARA_X_DISPLAYS when it is set.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
+set +e
 scratch="$(mktemp -d)"
-xvfb_pids=()
-cleanup() {
-  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+at_exit "rm -rf '$scratch'"
 failures=0
 
-# start_xvfb options...: a private Xvfb started with those options; its
-# display (":N") in $display.
+# start_xvfb options...: a private Xvfb with an 800 x 600 screen and those
+# options, stopped when the script exits; its display (":N") in $display.
 start_xvfb() {
-  local display_file="$scratch/display.$RANDOM"
-  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$display_file" >"$display_file.log" 2>&1 &
-  xvfb_pids+=($!)
-  # A loaded machine may take long to start it: wait on the display number.
-  for _ in $(seq 1200); do
-    [ -s "$display_file" ] && break
-    kill -0 "$!" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$display_file" ]; then
-    echo "FAIL Xvfb $* did not start:"
-    sed 's/^/  /' "$display_file.log"
-    exit 1
-  fi
-  display=":$(head -n 1 "$display_file")"
+  x_screen=800x600x24
+  x_server_options=("$@")
+  start_private_x_server || exit 1
+  display="$DISPLAY"
+  echo "Xvfb${*:+ $*} on $display"
 }
 
 # expect_failure name reason-pattern env-arguments...: runs every program
@@ -58,10 +45,10 @@ for program in "$@"; do programs+=("$(realpath "$program")"); done
 
 expect_failure "no display" '^X11: .*DISPLAY' -u DISPLAY
 
-start_xvfb -screen 0 800x600x24 -extension GLX
+start_xvfb -extension GLX
 expect_failure "an X server without GLX" '^GLX: .*GLX extension' DISPLAY="$display"
 
-start_xvfb -screen 0 800x600x24
+start_xvfb
 expect_failure "a driver without a 3.3 core context" '^GLX: .*context' DISPLAY="$display" \
   MESA_GL_VERSION_OVERRIDE=3.0 MESA_GLSL_VERSION_OVERRIDE=130
 

@@ -1,13 +1,14 @@
 // FirstFrameTest.cpp
 // Each real program started from its folder and left alone: its still picture
 // matches the reference of the capture tool's first frame, at the same
-// tolerance, and Esc ends it silently with exit code 0. On Linux the program
-// runs on the capture tool's clock (the fixed clock preloaded), on which its
-// picture holds still at the first frame however it moves with time; the
-// Windows programs under Wine run on their own clock, and a picture of theirs
-// that never holds still fails the test. The programs run from the tree
-// KELVARA_PROGRAM_TREE names when it is set (an unpacked download), else from
-// the repository.
+// tolerance, and Esc ends it silently with exit code 0. The program runs on
+// the capture tool's clock, on which its picture holds still at the first
+// frame however it moves with time: on Linux the fixed clock preloaded, under
+// Wine the Windows build's .exe files built with it (KELVARA_WINDOWS_FIXED_CLOCK
+// set). The .exe files of an unpacked download run on their own clock, where
+// a picture that never holds still fails the test and says so. The programs
+// run from the tree KELVARA_PROGRAM_TREE names when it is set (an unpacked
+// download), else from the repository.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,21 +18,11 @@
 
 namespace {
 
-// The fixed clock in place of GLFW's, where a Linux binary runs.
-StartOptions onTheFixedClock() {
-    StartOptions options;
-    if (!windowsProgramsDir().empty()) return options;
-    // By name, found through the library path: LD_PRELOAD splits a path at spaces.
-    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
-    options.environment.push_back(std::string("LD_LIBRARY_PATH=") + KELVARA_FIXED_CLOCK_DIR +
-                                  (libraryPath != nullptr ? std::string(":") + libraryPath : ""));
-    options.environment.push_back(std::string("LD_PRELOAD=") + KELVARA_FIXED_CLOCK_NAME);
-    // The checked build's AddressSanitizer wants to be loaded first, before
-    // any preloaded library; the clock needs nothing of it.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    options.environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") +
-                                  ":verify_asan_link_order=0");
-    return options;
+// Whether the programs run on the capture tool's clock: the Linux binaries
+// always (with the clock preloaded), the .exe files when built with it.
+bool onTheCaptureClock() {
+    const char* windowsFixedClock = std::getenv("KELVARA_WINDOWS_FIXED_CLOCK");
+    return windowsProgramsDir().empty() || (windowsFixedClock != nullptr && *windowsFixedClock != '\0');
 }
 
 std::string programTree() {
@@ -51,7 +42,7 @@ TEST_P(FirstFrame, MatchesTheReferenceAndEndsWithEscape) {
 // On the fixed clock no frame after the first lasts any time: a movement key
 // held from then on moves nothing, and the picture stays the first frame.
 TEST_P(FirstFrame, StaysTheFirstFrameOnTheFixedClockWhileAKeyMoves) {
-    if (!windowsProgramsDir().empty()) GTEST_SKIP() << "the Windows programs run on their own clock";
+    if (!onTheCaptureClock()) GTEST_SKIP() << "these .exe files run on their own clock";
     const FirstFrameCase& c = GetParam();
     XServer server;
     ASSERT_TRUE(server.running());
@@ -64,10 +55,10 @@ TEST_P(FirstFrame, StaysTheFirstFrameOnTheFixedClockWhileAKeyMoves) {
     const Image held = app.waitForStillPicture(60.0);
     app.keyUp("w");
     ASSERT_NO_FATAL_FAILURE(
-        expectMatchesReference(held, c.reference, scratchDir(std::string("fixed-clock-") + c.program) + "/diff.png"));
+        expectMatchesReference(held, c.reference, scratchDir("fixed-clock-" + c.program) + "/diff.png"));
     app.key("Escape");
     EXPECT_EQ(app.waitForExit(60.0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, FirstFrame, ::testing::ValuesIn(firstFrameCases()),
-                         [](const auto& info) { return std::string(info.param.program); });
+                         [](const auto& info) { return info.param.program; });

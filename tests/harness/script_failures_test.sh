@@ -75,6 +75,11 @@ first_display=$((1000 + ($$ % 500) * 8))
 run_case "KELVARA_X_DISPLAYS=$first_display-$((first_display + 3)) start_private_x_server; echo \"on \$DISPLAY\""
 expect "an X server within a range of displays takes one of them" 0 \
   "^on :($first_display|$((first_display + 1))|$((first_display + 2))|$((first_display + 3)))\$"
+# Further Xvfb options, as the window failure test asks for a server without GLX.
+run_case "x_server_options=(-extension GLX); KELVARA_X_DISPLAYS=$first_display-$((first_display + 3)) start_private_x_server
+  echo \"on \$DISPLAY, GLX named \$(xdpyinfo -queryExtensions | grep -c GLX) times\""
+expect "an X server started with further options runs with them, within the range" 0 \
+  "^on :($first_display|$((first_display + 1))|$((first_display + 2))|$((first_display + 3))), GLX named 0 times\$"
 # A display of the range already taken is passed over.
 Xvfb ":$first_display" -nolisten tcp >/dev/null 2>&1 &
 taken_pid=$!

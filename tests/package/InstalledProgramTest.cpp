@@ -1,8 +1,9 @@
 // InstalledProgramTest.cpp
 // The programs as a user gets them from `cmake --install` or the Debian
-// package: each launcher started from "/" draws its program's first frame as
-// the reference has it and ends with Esc; each desktop entry validates and
-// names an installed launcher and icon; the licence and notices are there.
+// package: each launcher started from "/", on the capture tool's clock
+// (preloaded), draws its program's first frame as the reference has it and
+// ends with Esc; each desktop entry validates and names an installed launcher
+// and icon; the licence and notices are there.
 // The tests look at the system under KELVARA_INSTALLED_ROOT when it is set
 // ("/" where the package is installed), else at a fresh `cmake --install` of
 // this build into a scratch folder.
@@ -67,11 +68,11 @@ TEST_P(InstalledLauncher, StartedFromTheRootDrawsTheFirstFrame) {
     const FirstFrameCase& c = GetParam();
     const std::string root = installedRoot();
     ASSERT_FALSE(::testing::Test::HasFailure());
-    expectFirstFrameThenQuietExit(c, root + "/usr/bin/kelvara-" + c.program, "/");
+    expectFirstFrameThenQuietExit(c, root + "/usr/bin/kelvara-" + c.program, "/", onTheFixedClock());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, InstalledLauncher, ::testing::ValuesIn(firstFrameCases()),
-                         [](const auto& info) { return std::string(info.param.program); });
+                         [](const auto& info) { return info.param.program; });
 
 TEST_P(InstalledDesktopEntry, ValidatesAndNamesTheLauncherAndItsIcon) {
     const std::string launcher = "kelvara-" + GetParam();

@@ -31,13 +31,12 @@ void sleepSeconds(double s) {
     std::this_thread::sleep_for(std::chrono::duration<double>(s));
 }
 
-// Wine's loader, which runs the Windows programs.
+}  // namespace
+
 std::string wineLoader() {
     const char* wine = std::getenv("KELVARA_WINE");
     return wine != nullptr && *wine != '\0' ? wine : "/usr/lib/wine/wine64";
 }
-
-}  // namespace
 
 std::string commandOutput(const std::string& command) {
     std::string result;

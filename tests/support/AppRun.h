@@ -18,6 +18,9 @@
 // test's log under its name.
 bool knownWineDifference(const char* difference);
 
+// Wine's loader, which runs the Windows programs (KELVARA_WINE, else Debian's).
+std::string wineLoader();
+
 // What a shell command writes to its standard output.
 std::string commandOutput(const std::string& command);
 

@@ -7,12 +7,16 @@
 
 namespace {
 
-// Fixed "%.5f", with no negative zero, so that the output is the same on every run.
+// Rounded to five decimals ("%.5f"), written without the trailing zeros (0.5,
+// 1, not 0.50000, 1.00000: the same numbers, a smaller download) and with no
+// negative zero, so that the output is the same on every run.
 std::string number(double value) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.5f", value);
     std::string s(buf);
-    if (s == "-0.00000") s = "0.00000";
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
     return s;
 }
 
@@ -58,11 +62,11 @@ bool writeMtl(const std::filesystem::path& dir, const std::string& name, const s
     const std::string ks = number(specular);
     const std::string mtl = "# Kelvara " + name + " material, written by make_cat_models\n"
                             "newmtl " + material + "\n"
-                            "Ka 1.00000 1.00000 1.00000\n"
-                            "Kd 1.00000 1.00000 1.00000\n"
+                            "Ka 1 1 1\n"
+                            "Kd 1 1 1\n"
                             "Ks " + ks + " " + ks + " " + ks + "\n"
-                            "Ns 24.00000\n"
-                            "d 1.00000\n"
+                            "Ns 24\n"
+                            "d 1\n"
                             "illum 2\n"
                             "map_Kd " + texture + "\n";
     return writeText(dir / (name + ".mtl"), mtl);

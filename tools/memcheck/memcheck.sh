@@ -11,15 +11,15 @@ build_dir="$(realpath "${1:-$repo_root/build}")"
 out="$(mktemp -d)"
 status=0
 [ -n "${DISPLAY:-}" ] || start_private_x_server
-timelines=(crates-session cat-session)
+timelines=(boxview/timelines/crates-session catwalk/timelines/cat-session)
 for i in "${!timelines[@]}"; do
-  timeline="${timelines[$i]}"
+  timeline="$(basename "${timelines[$i]}")"
   log="$out/$timeline.log"
   echo "[$((i + 1))/${#timelines[@]}] $timeline under memcheck (minutes: valgrind runs the software rasteriser too)"
   started=$SECONDS
   LP_NUM_THREADS=0 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --keep-debuginfo=yes \
       --show-leak-kinds=definite --suppressions="$repo_root/tools/memcheck/driver.supp" \
-      "$build_dir/tools/capture/capture" "$repo_root/tools/capture/timelines/$timeline.tl" "$out/frames" \
+      "$build_dir/tools/capture/capture" "$repo_root/${timelines[$i]}.tl" "$out/frames" \
       >"$log" 2>&1 || status=$?
   echo "$timeline ($((SECONDS - started)) s): $(grep -E 'ERROR SUMMARY' "$log" | tail -n 1 | sed 's/^==[0-9]*== //')"
   grep -E 'definitely lost:' "$log" | tail -n 1 | sed 's/^==[0-9]*== /  /' || true

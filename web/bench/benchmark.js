@@ -9,8 +9,9 @@
 // draws, SwiftShader's rendering included) and the median time a frame spends
 // in the program (for ours its keys, drawing and GL calls, between the browser
 // handing the frame over and the program yielding it back; for three.js its
-// render call); then the ratios ours / three.js of each load pair, with
-// their medians and ranges.
+// render call); what each page downloads and its code gzipped, beside their
+// targets; then the ratios ours / three.js of each load pair, with their
+// medians and ranges.
 // Usage: node web/bench/benchmark.js [runs] [frames]
 'use strict';
 
@@ -21,7 +22,7 @@ const os = require('os');
 const { startSession, webBuildDir, desktop } = require('../tests/browser.js');
 const { serveFolder } = require('../serve.js');
 const { buildPeerPages } = require('./three/build.js');
-const { median, spread, frameFigures, freshLoad } = require('./page-figures.js');
+const { median, spread, frameFigures, freshLoad, downloadLine, codeLine } = require('./page-figures.js');
 
 const runs = Number(process.argv[2] || 5);
 const frames = Number(process.argv[3] || 300);
@@ -86,6 +87,8 @@ function printRatio(label, ours, theirs) {
     printPage(`${program} three.js page`, results[program].theirs, "three.js's render call");
     console.log(`${program} page loads: ${fileSizes(path.join(webBuildDir, 'site'), ['wasm', 'js', 'data'].map((kind) => `${program}.${kind}`))}`);
     console.log(`${program} three.js page loads: ${fileSizes(peerSite, [`${program}.js`])} and the same files as ours`);
+    console.log(downloadLine(path.join(webBuildDir, 'site'), program));
+    console.log(codeLine(path.join(webBuildDir, 'site'), program, path.join(peerSite, `${program}.js`)));
   }
   console.log(`ours / three.js, median and range over ${runs} load pairs (load average now ${loadAverage()}):`);
   for (const program of programs) {

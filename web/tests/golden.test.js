@@ -1,6 +1,6 @@
 // The desktop's capture timelines (fixed frame time, scripted keys) played in
 // the browser through the same frame driver, their frames compared with the
-// committed desktop references. A differing frame leaves a diff picture
+// committed desktop references: the golden lines of the programs' manifests. A differing frame leaves a diff picture
 // (differing pixels in red) in build-web/golden-diffs/.
 'use strict';
 
@@ -9,6 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { startSession, openPage, decodePng, goldenReference, webBuildDir, desktop } = require('./browser.js');
+const { readManifests } = require('../manifests.js');
 
 const diffDir = path.join(webBuildDir, 'golden-diffs');
 
@@ -24,12 +25,7 @@ const limits = {
   2: { maxRmsePercent: 2.5, differingPixelBudget: (800 * 600) / 8 },
 };
 
-const cases = [
-  ['cat-first', 'cat-first-0000.png'],
-  ['cat-mid-gait', 'cat-mid-gait-0047.png'],
-  ['crates-first', 'crates-first-0000.png'],
-  ['crates-turn-zoom', 'crates-turn-zoom-0000.png'],
-];
+const cases = readManifests().flatMap((manifest) => manifest.goldens);
 
 let session;
 before(async () => { session = await startSession(); });
@@ -72,9 +68,9 @@ async function encodePng(page, picture) {
 
 // At a pixel ratio of 2 the canvas's drawing buffer, and so the frames, have
 // twice the CSS size: they are shrunk to the references' scale to compare.
-for (const pixelRatio of [1, 2]) for (const [timeline, frame] of cases) {
+for (const pixelRatio of [1, 2]) for (const { timeline, timelineFile, reference: frame } of cases) {
   test(`${timeline} at a pixel ratio of ${pixelRatio}: the browser's frame matches the desktop reference`, async () => {
-    const args = [`/kelvara/tools/capture/timelines/${timeline}.tl`, '/out', '/kelvara'];
+    const args = [`/kelvara/${timelineFile}`, '/out', '/kelvara'];
     const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
     const { page, problems } = await openPage(session.browser, `${session.testUrl('capture')}?${query}`,
       { frames: 0, screen: { ...desktop, deviceScaleFactor: pixelRatio } });

@@ -34,8 +34,10 @@ async function openThrottled(program, bytesPerSecond) {
   return page;
 }
 
+// catwalk's page: its data file is most of the download, still arriving when
+// the script's size, counted once the script has loaded, makes the whole known.
 test('on a slow network the status line counts the bytes that have arrived, and the controls wait for the program', async () => {
-  const page = await openThrottled('boxview', 64 * 1024);
+  const page = await openThrottled('catwalk', 256 * 1024);
   await page.waitForFunction(() => document.getElementById('status').textContent === 'running', { timeout: 120000 });
   await waitForFrames(page, 2);
   const seen = await page.evaluate(() => window.statusSeen);

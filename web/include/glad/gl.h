@@ -6,7 +6,7 @@
 #include <GLES3/gl3.h>
 
 // Desktop GL names the shared code uses that GLES 3 lacks. Texture swizzles are
-// skipped on the web (see web/seams/TextureUpload.cpp).
+// skipped on the web (see framework/platform/web/TextureUpload.cpp).
 #define GL_TEXTURE_SWIZZLE_RGBA 0x8E46
 
 // Loading always succeeds; the lookup function given (glfwGetProcAddress,
