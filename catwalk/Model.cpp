@@ -67,8 +67,6 @@ void ModelImport::decodeImages(const std::function<bool(long long)>& admit) {
     for (ModelImage& image : images) {
         if (image.decoded) continue;
         image.pixels = decodeMaterialImage(image.filePath, admit);
-        DecodedImage& decoded = image.pixels;
-        if (decoded) decoded.mipmaps = mipmapLevels(decoded.pixels.get(), decoded.width, decoded.height, decoded.channels);
         image.decoded = true;
     }
 }

@@ -13,16 +13,16 @@
 #include "Model.h"
 #include "WorkerPool.h"
 
-// How many threads import at once: two end catwalk's imports, decodes and
-// mipmaps while the window is made and the shaders are built; each more
+// How many threads import at once: two end catwalk's imports and decodes
+// while the window is made and the shaders are built; each more
 // thread adds its own import's memory to the peak, and little speed.
 constexpr std::size_t importThreads = 2;
 
 class ModelLoads {
 public:
     // Starts the imports at once. The images decoded ahead of their textures
-    // hold at most pixelBytesAhead at any time (and their mipmaps a third of
-    // that); an image past that is decoded when its model is made.
+    // hold at most pixelBytesAhead at any time; an image past that is decoded
+    // when its model is made.
     explicit ModelLoads(const std::vector<std::string>& paths, long long pixelBytesAhead = maxTextureBytesInAll);
 
     // The model of paths[index], once its import has ended, made with its

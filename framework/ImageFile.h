@@ -4,9 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
-
-#include "Mipmaps.h"
 
 struct DecodedImage {
     int width = 0;
@@ -19,8 +16,6 @@ struct DecodedImage {
     // The bytes the pixels take, of the size the header declares, once the
     // header is read and within the limits below; 0 before.
     long long declaredBytes = 0;
-    // Levels 1 and on of the pixels, where they were made ahead of the upload.
-    std::vector<MipLevel> mipmaps;
 
     explicit operator bool() const { return pixels != nullptr; }
 };

@@ -7,13 +7,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <random>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "ImageBytes.h"
@@ -21,7 +16,6 @@
 #include "GlContext.h"
 #include "ImageFile.h"
 #include "ImageFileGuards.h"
-#include "Mipmaps.h"
 #include "TextureUpload.h"
 
 namespace {
@@ -233,44 +227,5 @@ TEST_F(TextureUploadTest, RowsOfAnyLengthArriveUndistorted) {
         glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
         EXPECT_EQ(alignment, 4);  // left as it was
         glDeleteTextures(1, &texture);
-    }
-}
-
-// The levels made on the CPU are, texel for texel, the ones llvmpipe's
-// glGenerateMipmap makes from the same image: square and not, sizes even
-// and odd, rows and columns of one texel, every channel count.
-TEST_F(TextureUploadTest, MipmapsAreTheOnesGlGenerateMipmapMakes) {
-    constexpr GLenum formats[] = {GL_RED, GL_RG, GL_RGB, GL_RGBA};
-    constexpr GLint internalFormats[] = {GL_R8, GL_RG8, GL_RGB8, GL_RGBA8};
-    const std::pair<int, int> sizes[] = {{256, 128}, {64, 64}, {6, 4}, {5, 3}, {7, 9}, {37, 23}, {100, 1}, {1, 77}};
-    std::mt19937 random(7);
-    for (int channels = 1; channels <= 4; ++channels) {
-        for (const auto& [width, height] : sizes) {
-            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(channels));
-            std::vector<unsigned char> pixels(static_cast<size_t>(width * height * channels));
-            for (unsigned char& byte : pixels) byte = static_cast<unsigned char>(random());
-            const GLenum format = formats[channels - 1];
-            GLuint texture = 0;
-            glGenTextures(1, &texture);
-            glBindTexture(GL_TEXTURE_2D, texture);
-            uploadTexture2D(internalFormats[channels - 1], format, width, height, pixels.data());
-            glGenerateMipmap(GL_TEXTURE_2D);
-
-            const std::vector<MipLevel> levels = mipmapLevels(pixels.data(), width, height, channels);
-            ASSERT_EQ(levels.size(), static_cast<size_t>(std::log2(std::max(width, height))));
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            for (size_t i = 0; i < levels.size(); ++i) {
-                const MipLevel& level = levels[i];
-                const int gl = static_cast<int>(i + 1);
-                GLint glWidth = 0, glHeight = 0;
-                glGetTexLevelParameteriv(GL_TEXTURE_2D, gl, GL_TEXTURE_WIDTH, &glWidth);
-                glGetTexLevelParameteriv(GL_TEXTURE_2D, gl, GL_TEXTURE_HEIGHT, &glHeight);
-                ASSERT_EQ(std::make_pair(level.width, level.height), std::make_pair(glWidth, glHeight)) << "level " << gl;
-                std::vector<unsigned char> made(level.pixels.size());
-                glGetTexImage(GL_TEXTURE_2D, gl, format, GL_UNSIGNED_BYTE, made.data());
-                EXPECT_EQ(level.pixels, made) << "level " << gl;
-            }
-            glDeleteTextures(1, &texture);
-        }
     }
 }

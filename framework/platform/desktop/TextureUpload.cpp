@@ -4,11 +4,11 @@
 #include <glad/gl.h>
 
 void uploadTexture2D(int internalFormat, unsigned int pixelFormat, int width, int height,
-                     const unsigned char* pixels, int level) {
+                     const unsigned char* pixels) {
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, level, internalFormat, width, height, 0, pixelFormat, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, pixelFormat, GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 

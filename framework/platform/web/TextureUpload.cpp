@@ -43,7 +43,7 @@ std::unique_ptr<unsigned char[]> convertPixels(const unsigned char* pixels, size
 }  // namespace
 
 void uploadTexture2D(int internalFormat, unsigned int pixelFormat, int width, int height,
-                     const unsigned char* pixels, int level) {
+                     const unsigned char* pixels) {
     const int from = channelsOf(pixelFormat);
     const int to = internalFormat == GL_RGB ? 3 : 4;
     const GLenum format = to == 3 ? GL_RGB : GL_RGBA;
@@ -55,7 +55,7 @@ void uploadTexture2D(int internalFormat, unsigned int pixelFormat, int width, in
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
