@@ -5,11 +5,12 @@
 #include <stb_image.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 
 #include "ImageFile.h"
 #include "Projection.h"
 #include "StandardOutput.h"
-#include "TextureUpload.h"
+#include "TextureLoader.h"
 #include "VertexLayout.h"
 
 namespace {
@@ -87,26 +88,22 @@ constexpr glm::vec3 tiltAxis{1.0f, 0.3f, 0.5f};
 
 }  // namespace
 
+// Both images go into RGB textures: the face's RGBA pixels lose their alpha.
+constexpr TextureFormat crateFormats[] = {
+    // channels  internal  pixels   swizzle
+    {3, GL_RGB, GL_RGB, nullptr},
+    {4, GL_RGB, GL_RGBA, nullptr},
+};
+// Repeating and linear, set before the image: the mipmaps are made but not sampled.
+constexpr TextureRules crateTextureRules{crateFormats, std::size(crateFormats), GL_LINEAR, true};
+
 // Set-up of one texture: a texture object, how it is sampled, then its image.
 unsigned int loadCrateTexture(const char* fileName, unsigned int pixelFormat) {
-    unsigned int texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-
     // Ask the decoder for exactly the channels the upload reads, whatever the file holds.
     const int channels = pixelFormat == GL_RGBA ? 4 : 3;
-    const DecodedImage image = decodeImage(fileName, channels);
-    if (image) {
-        uploadTexture2D(GL_RGB, pixelFormat, image.width, image.height, image.pixels.get());
-        glGenerateMipmap(GL_TEXTURE_2D);
-    } else {
-        printLine({"Failed to load texture"});
-    }
-    return texture;
+    const MadeTexture texture = makeTexture(decodeImage(fileName, channels), crateTextureRules);
+    if (!texture.loaded) printLine({"Failed to load texture"});
+    return texture.name;
 }
 
 // Set-up, once before the first frame.

@@ -11,17 +11,22 @@ std::vector<std::string> catSceneModelPaths() {
     return paths;
 }
 
+void startCatSceneLoads(CatScene& scene) {
+    scene.loads.emplace(catSceneModelPaths());
+}
+
 // Set-up, once before the first frame: two programs from one shader pair, so
-// that each keeps its own uniform values.
+// that each keeps its own uniform values. The models are imported meanwhile.
 void setUpCatScene(CatScene& scene) {
+    if (!scene.loads) startCatSceneLoads(scene);
     scene.catShader.emplace(catVertexShaderPath, catFragmentShaderPath);
     scene.grassShader.emplace(catVertexShaderPath, catFragmentShaderPath);
 
     // Import messages come out in this order: the parts, then the grass.
-    const std::vector<std::string> modelPaths = catSceneModelPaths();
     scene.partModels.reserve(catJointCount);
-    for (std::size_t k = 0; k < catJointCount; ++k) scene.partModels.emplace_back(modelPaths[k]);
-    scene.grassModel.emplace(modelPaths.back());
+    for (std::size_t k = 0; k < catJointCount; ++k) scene.partModels.push_back(scene.loads->model(k));
+    scene.grassModel.emplace(scene.loads->model(catJointCount));
+    scene.loads.reset();
 
     setLightUniforms(scene);
 }
@@ -59,6 +64,7 @@ void drawCatScene(const CatScene& scene, const Camera& camera, const CatPose& po
 // the drawing only reads it.
 SceneHooks catSceneHooks(CatScene& scene, CatPoseControl& poseControl, const Camera& camera) {
     SceneHooks hooks;
+    hooks.prepare = [&scene] { startCatSceneLoads(scene); };
     hooks.setUp = [&scene] { setUpCatScene(scene); };
     hooks.handleKeys = [&poseControl](const KeyHeld& held, float frameDelta) {
         handlePoseKeys(poseControl, held, frameDelta);

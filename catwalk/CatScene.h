@@ -10,6 +10,7 @@
 #include "CatCamera.h"
 #include "CatPose.h"
 #include "Model.h"
+#include "ModelLoads.h"
 #include "Shader.h"
 #include "Shell.h"
 
@@ -31,14 +32,19 @@ struct CatScene {
     std::optional<Shader> grassShader;
     std::vector<Model> partModels;  // in CatJoint order
     std::optional<Model> grassModel;
+    std::optional<ModelLoads> loads;  // the fourteen imports, from their start to set-up's end
 };
 
 constexpr glm::vec3 lightPosition{10.0f, 10.0f, 10.0f};
 // The grass program's "objectColor": the grass is drawn in this colour, lit.
 constexpr glm::vec3 grassColour{0.0f, 1.0f, 0.0f};
 
-// Builds both programs, imports the fourteen models and sets the light
-// uniforms. Needs a current GL context; paths are relative to catwalk/.
+// Starts the fourteen imports on worker threads; needs no GL context.
+void startCatSceneLoads(CatScene& scene);
+
+// Builds both programs, makes the fourteen models (starting their imports
+// first, unless startCatSceneLoads has) and sets the light uniforms. Needs a
+// current GL context; paths are relative to catwalk/.
 void setUpCatScene(CatScene& scene);
 
 // Sets the light and colour uniforms of both programs, once per build of them.

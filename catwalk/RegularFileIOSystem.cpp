@@ -59,7 +59,8 @@ std::string sizeFault(unsigned long long size, unsigned long long limit, const c
 
 }  // namespace
 
-RegularFileIOSystem::RegularFileIOSystem(const std::string& modelPath) : checksMaterialLibraries(isObjPath(modelPath)) {}
+RegularFileIOSystem::RegularFileIOSystem(const std::string& modelPath, std::vector<std::string>* messages)
+    : checksMaterialLibraries(isObjPath(modelPath)), messages(messages) {}
 
 bool RegularFileIOSystem::Exists(const char* path) const {
     return isRegularFile(path);
@@ -91,6 +92,12 @@ Assimp::IOStream* RegularFileIOSystem::Open(const char* path, const char* mode) 
 }
 
 Assimp::IOStream* RegularFileIOSystem::refuse(const char* path, const char* refusal, const std::string& why) {
-    if (refused.insert(oneSpelling(path)).second) printLine({refusal, path, ": ", why});
+    if (!refused.insert(oneSpelling(path)).second) return nullptr;
+    const std::string message = refusal + std::string(path) + ": " + why;
+    if (messages != nullptr) {
+        messages->push_back(message);
+    } else {
+        printLine({message});
+    }
     return nullptr;
 }

@@ -5,18 +5,21 @@
 // It refuses, like a missing file, a file larger than a model file may be
 // (see ModelFileGuards.h), and for an OBJ model every material library that
 // is too large or that Debian's assimp 5.2.5 would mishandle (see
-// MaterialFileGuards.h), saying so on standard output once per file.
+// MaterialFileGuards.h), saying so once per file: on standard output, or into
+// the messages of the import that runs it.
 #pragma once
 
 #include <assimp/DefaultIOSystem.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 class RegularFileIOSystem : public Assimp::DefaultIOSystem {
 public:
-    // modelPath: the file imported; its extension tells whether the import is OBJ.
-    explicit RegularFileIOSystem(const std::string& modelPath);
+    // modelPath: the file imported; its extension tells whether the import is
+    // OBJ. messages, when given, collects the refusals in place of standard output.
+    explicit RegularFileIOSystem(const std::string& modelPath, std::vector<std::string>* messages = nullptr);
 
     bool Exists(const char* path) const override;
     Assimp::IOStream* Open(const char* path, const char* mode = "rb") override;
@@ -33,4 +36,5 @@ private:
     bool checksMaterialLibraries;
     int modelStreamsOpen = 0;
     std::set<std::string> refused;  // each path with its separators as '/'
+    std::vector<std::string>* messages;
 };

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "ImageFile.h"
 #include "PathSeparators.h"
 #include "RegularFile.h"
 #include "StandardOutput.h"
+#include "TextureLoader.h"
 #include "TextureUpload.h"
 
 namespace {
@@ -20,26 +23,16 @@ namespace {
 constexpr GLint greySwizzle[] = {GL_RED, GL_RED, GL_RED, GL_ONE};
 constexpr GLint greyAlphaSwizzle[] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
 
-struct ChannelFormat {
-    int channels;
-    GLint internalFormat;
-    GLenum pixelFormat;
-    const GLint* swizzle;  // null: the channels as stored
-};
-constexpr ChannelFormat channelFormats[] = {
+constexpr TextureFormat materialFormats[] = {
     // channels  internal   pixels   swizzle
     {1, GL_RED, GL_RED, greySwizzle},
     {2, GL_RG8, GL_RG, greyAlphaSwizzle},
     {3, GL_RGB, GL_RGB, nullptr},
     {4, GL_RGBA, GL_RGBA, nullptr},
 };
-
-const ChannelFormat* formatFor(int channels) {
-    for (const ChannelFormat& format : channelFormats) {
-        if (format.channels == channels) return &format;
-    }
-    return nullptr;
-}
+// Mipmapped and repeating, the sampling set once the image is in.
+constexpr TextureRules materialTextureRules{materialFormats, std::size(materialFormats), GL_LINEAR_MIPMAP_LINEAR,
+                                            false};
 
 }  // namespace
 
@@ -69,30 +62,33 @@ unsigned int createNeutralTexture() {
     return textureName;
 }
 
-unsigned int loadTextureImage(const char* fileName, const std::string& directory, TextureBudget& budget) {
-    const std::string filePath = imageFilePath(fileName, directory);
-    unsigned int textureName = 0;
-    glGenTextures(1, &textureName);
+DecodedImage decodeMaterialImage(const std::string& filePath, const std::function<bool(long long)>& admit) {
+    return decodeImage(filePath.c_str(), 0, admit);
+}
 
-    const DecodedImage image = decodeImage(filePath.c_str(), 0, budget.bound - budget.spent);
-    const ChannelFormat* format = image ? formatFor(image.channels) : nullptr;
-    if (format == nullptr) {
+unsigned int loadTextureImage(const char* fileName, const std::string& directory, TextureBudget& budget) {
+    const long long bytesLeft = budget.bound - budget.spent;
+    DecodedImage image = decodeImage(imageFilePath(fileName, directory).c_str(), 0, bytesLeft);
+    return makeTextureImage(fileName, std::move(image), budget);
+}
+
+unsigned int makeTextureImage(const char* fileName, DecodedImage image, TextureBudget& budget) {
+    // Decoded with more bytes allowed than are left now: refused as it would have been.
+    const long long bytesLeft = budget.bound - budget.spent;
+    if (image.declaredBytes > bytesLeft) {
+        image.pixels.reset();
+        image.refusedBytes = image.declaredBytes;
+    }
+    const MadeTexture texture = makeTexture(image, materialTextureRules);
+    if (!texture.loaded) {
         if (image.refusedBytes > 0) {
             printLine({"ERROR::TEXTURE::BUDGET_SPENT ", fileName, ": its pixels take ", std::to_string(image.refusedBytes),
-                       " bytes, more than the ", std::to_string(budget.bound - budget.spent), " left of the ",
-                       std::to_string(budget.bound), " that all textures may take"});
+                       " bytes, more than the ", std::to_string(bytesLeft), " left of the ", std::to_string(budget.bound),
+                       " that all textures may take"});
         }
         printLine({"Texture failed to load at path: ", fileName});
-        return textureName;
+        return texture.name;
     }
-    budget.spent += static_cast<long long>(image.width) * image.height * image.channels;
-    glBindTexture(GL_TEXTURE_2D, textureName);
-    uploadTexture2D(format->internalFormat, format->pixelFormat, image.width, image.height, image.pixels.get());
-    if (format->swizzle != nullptr) setTextureSwizzle(format->swizzle);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    return textureName;
+    budget.spent += image.declaredBytes;
+    return texture.name;
 }

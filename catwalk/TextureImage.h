@@ -2,7 +2,10 @@
 // Loading one material image into a new GL texture.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "ImageFile.h"
 
 // The pixel bytes that textures may take together, and how many they take:
 // an image that would take them past the bound is refused before it is
@@ -32,6 +35,14 @@ std::string imageFilePath(const char* fileName, const std::string& directory);
 // the budget that is spent), and the name is returned without an image.
 unsigned int loadTextureImage(const char* fileName, const std::string& directory,
                               TextureBudget& budget = programTextureBudget());
+
+// loadTextureImage in two steps, so that the decoding, which makes no GL call,
+// can run on another thread: the file's pixels with its own channel count,
+// where admit allows the pixel bytes the header declares; then, on the GL
+// context's thread, the texture of that image, refused as loadTextureImage
+// would refuse it when budget has fewer bytes left than the image takes.
+DecodedImage decodeMaterialImage(const std::string& filePath, const std::function<bool(long long)>& admit);
+unsigned int makeTextureImage(const char* fileName, DecodedImage image, TextureBudget& budget);
 
 // A new texture of one light grey texel: what a mesh whose material names no
 // diffuse image samples, so that it never shows another model's image.

@@ -31,6 +31,10 @@ void narrowRgba(unsigned char* pixels, size_t pixelCount, int channels) {
 }  // namespace
 
 DecodedImage decodeImage(const char* fileName, int desiredChannels, long long bytesLeft) {
+    return decodeImage(fileName, desiredChannels, [bytesLeft](long long pixelBytes) { return pixelBytes <= bytesLeft; });
+}
+
+DecodedImage decodeImage(const char* fileName, int desiredChannels, const std::function<bool(long long)>& admit) {
     DecodedImage image;
     const std::optional<std::string> file = readRegularFile(fileName, maxImageFileBytes);
     if (!file || file->empty()) return image;
@@ -45,7 +49,8 @@ DecodedImage decodeImage(const char* fileName, int desiredChannels, long long by
     if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide || pixelBytes > maxImageBytes) {
         return image;
     }
-    if (pixelBytes > bytesLeft) {
+    image.declaredBytes = pixelBytes;
+    if (!admit(pixelBytes)) {
         image.refusedBytes = pixelBytes;
         return image;
     }

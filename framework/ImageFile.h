@@ -2,6 +2,7 @@
 // Decoding an image file with stb_image, owning the pixels until they are uploaded.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 struct DecodedImage {
@@ -12,6 +13,9 @@ struct DecodedImage {
     // Set when the file was refused only because its pixels, of the size its
     // header declares, would take more than the bytes left to the caller.
     long long refusedBytes = 0;
+    // The bytes the pixels take, of the size the header declares, once the
+    // header is read and within the limits below; 0 before.
+    long long declaredBytes = 0;
 
     explicit operator bool() const { return pixels != nullptr; }
 };
@@ -30,3 +34,8 @@ constexpr long long maxImageFileBytes = maxImageBytes + 1024 * 1024;
 // image whose pixels would take more than bytesLeft is refused before any
 // pixel memory is allocated, with refusedBytes set.
 DecodedImage decodeImage(const char* fileName, int desiredChannels, long long bytesLeft = maxImageBytes);
+
+// The same, where admit decides, given the pixel bytes the header declares,
+// whether the pixels may be allocated: a caller that shares its bytes with
+// other threads takes them there.
+DecodedImage decodeImage(const char* fileName, int desiredChannels, const std::function<bool(long long)>& admit);

@@ -112,6 +112,9 @@ std::vector<int> keysAsked(Camera& camera, const SceneHooks& scene) {
 
 int runShell(Camera& camera, const SceneHooks& scene, const FrameDriver& driver) {
     keepStandardStreamsOpen();
+    // Work that needs no GL (reading and decoding files, on worker threads)
+    // starts here, to run while the window is made.
+    if (scene.prepare) scene.prepare();
     // When it fails, so does glfwCreateWindow, and the program ends through
     // that path with its message and -1. Its error is then the reason to give:
     // glfwCreateWindow's own only says that GLFW is not initialised.

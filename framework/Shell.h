@@ -32,6 +32,7 @@ inline std::array<int, 3> clearColourBytes() {
 // going down, once for each press (not for the repeats of a key held), after
 // the frame that was drawn and before the next one's keys.
 struct SceneHooks {
+    std::function<void()> prepare;                                          // once, first, before the window: no GL
     std::function<void()> setUp;                                            // once, before the first frame
     std::function<void(const KeyHeld& held, float frameDelta)> handleKeys;  // after the shared keys
     std::function<void(float frameDelta)> update;                           // after the keys

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         figures.endRun();
     }
     figures.printSummary();
-    figures.printRatio("catwalk start-up", "empty start-up", 3);
+    figures.printRatio("catwalk start-up", "empty start-up", 2);
     figures.printRatio("catwalk cold start-up", "empty cold start-up", 3);
     figures.printRatio("boxview start-up", "empty start-up");
     figures.printRatio("boxview cold start-up", "empty cold start-up");

@@ -22,8 +22,13 @@ TEST(Shell, EscapeStillFinishesItsFrame) {
     Camera camera = makeCrateCamera();
     int frames = 0;
     bool glReadyAtSetUp = false;
+    std::vector<std::string> steps;
     SceneHooks scene;
-    scene.setUp = [&] { glReadyAtSetUp = glGetString(GL_VERSION) != nullptr && glIsEnabled(GL_DEPTH_TEST); };
+    scene.prepare = [&] { steps.push_back("prepare"); };
+    scene.setUp = [&] {
+        steps.push_back("setUp");
+        glReadyAtSetUp = glGetString(GL_VERSION) != nullptr && glIsEnabled(GL_DEPTH_TEST);
+    };
     scene.draw = [&] { ++frames; };
     FrameDriver driver;
     driver.timer = [&] { return 0.4 * (frames + 1); };
@@ -32,6 +37,7 @@ TEST(Shell, EscapeStillFinishesItsFrame) {
 
     EXPECT_EQ(runShell(camera, scene, driver), 0);
     EXPECT_TRUE(glReadyAtSetUp);
+    EXPECT_EQ(steps, (std::vector<std::string>{"prepare", "setUp"}));
     EXPECT_EQ(frames, 3);                            // the frame with Esc held was still drawn
     EXPECT_NEAR(camera.position.z, 2.0f, 1e-5f);     // and W moved the camera in it: 0.4 s at 2.5
 }
