@@ -17,7 +17,7 @@ set(icon_size 128)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_build_dir ${PROJECT_BINARY_DIR}/packaging)
 
-# A program's icon: the centred square of its picture in docs/pictures.
+# A program's icon: the centred square of its picture, <program>/pictures/<program>.png.
 add_executable(make_icon ${packaging_dir}/make_icon.cpp)
 target_link_libraries(make_icon PRIVATE PkgConfig::STB)
 kelvara_target(make_icon)
@@ -53,7 +53,7 @@ foreach(program IN LISTS KELVARA_PROGRAMS)
   configure_file(${packaging_dir}/program.desktop.in ${packaging_build_dir}/${launcher}.desktop @ONLY)
   install(FILES ${packaging_build_dir}/${launcher}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-  set(picture ${PROJECT_SOURCE_DIR}/docs/pictures/${program}.png)
+  set(picture ${PROJECT_SOURCE_DIR}/${program}/pictures/${program}.png)
   set(icon ${packaging_build_dir}/icons/${launcher}.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_build_dir}/icons

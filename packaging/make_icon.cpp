@@ -1,5 +1,5 @@
 // make_icon.cpp
-// A program's icon from its picture in docs/pictures: the picture's centred
+// A program's icon from its picture (<program>/pictures/<program>.png): the picture's centred
 // square, scaled to size x size and written as PNG.
 //   make_icon <picture.png> <icon.png> <size>
 #include <stb_image.h>

@@ -6,7 +6,7 @@
 # the README, in the words of its manifest. The template's name, newprogram
 # (Newprogram where a type's name begins with it), becomes NAME throughout.
 # Last it builds the capture tool and makes the program's picture,
-# docs/pictures/NAME.png, which its page and its icon need; --files-only
+# NAME/pictures/NAME.png, which its page and its icon need; --files-only
 # leaves that out.
 set -euo pipefail
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,7 +45,7 @@ echo "$name" >>"$repo_root/programs.txt"
 
 # Its entry and picture after the last program's under "What it is".
 about="$(sed -n 's/^about | //p' "$repo_root/$name/manifest.txt")"
-entry="$(printf '**%s**: %s.\n\n![%s: %s](docs/pictures/%s.png)' "$name" "$about" "$name" "$about" "$name")"
+entry="$(printf '**%s**: %s.\n\n![%s: %s](%s/pictures/%s.png)' "$name" "$about" "$name" "$about" "$name" "$name")"
 ENTRY="$entry" awk '
   /^## / { section = $0 }
   section == "## What it is" && /^!\[/ { last = NR }

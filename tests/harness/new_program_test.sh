@@ -72,7 +72,7 @@ verdict "the entry's names" 0 0 "$(grep -o 'My_cube\b\|my_cubeEntry\|"my_cube"' 
   "$(printf '"my_cube"\nMy_cube\nmy_cubeEntry')"
 verdict "programs.txt ends with it" 0 0 "$(tail -n 2 "$copy/programs.txt")" "$(printf 'catwalk\nmy_cube')"
 verdict "the README describes it after catwalk" 0 0 "$(sed -n '/^!\[catwalk/,/^Each/p' "$copy/README.md")" \
-  "$(printf '![catwalk: a cat](docs/pictures/catwalk.png)\n\n**my_cube**: a cube turning in the light.\n\n![my_cube: a cube turning in the light](docs/pictures/my_cube.png)\n\nEach opens one window.')"
+  "$(printf '![catwalk: a cat](docs/pictures/catwalk.png)\n\n**my_cube**: a cube turning in the light.\n\n![my_cube: a cube turning in the light](my_cube/pictures/my_cube.png)\n\nEach opens one window.')"
 verdict "the README's other sections as they were" 0 0 "$(sed -n '/^## Keys/,$p' "$copy/README.md")" \
   "$(printf '## Keys\n\n![keys](docs/pictures/keys.png)')"
 

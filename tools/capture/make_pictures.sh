@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's pictures with the capture tool and ImageMagick, into
-# docs/pictures/: for each program in programs.txt, from each picture line of
+# Makes the programs' pictures with the capture tool and ImageMagick, each
+# into its program's folder, <program>/pictures/: for each program in programs.txt, from each picture line of
 # its manifest (picture | timeline | kind), the timeline's saved frames as
 #   still                  its first saved frame, as <program>.png
 #   animation NAME DELAY   all its saved frames, DELAY centiseconds apart,
@@ -12,15 +12,15 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
 build_dir="$(realpath "${1:-$repo_root/build}")"
 capture="$build_dir/tools/capture/capture"
-pictures="$repo_root/docs/pictures"
 frames="$(mktemp -d)"
 at_exit "rm -rf '$frames'"
 [ -n "${DISPLAY:-}" ] || start_private_x_server
 
-mkdir -p "$pictures"
 programs=("${@:2}")
 [ ${#programs[@]} -gt 0 ] || mapfile -t programs < <(grep '^[a-z]' "$repo_root/programs.txt")
 for program in "${programs[@]}"; do
+  pictures="$repo_root/$program/pictures"
+  mkdir -p "$pictures"
   while IFS=$'\t' read -r timeline picture; do
     saved="$frames/$timeline"
     "$capture" "$repo_root/$program/timelines/$timeline.tl" "$saved" "$repo_root" </dev/null
@@ -31,5 +31,5 @@ for program in "${programs[@]}"; do
       *) echo "$program/manifest.txt: unknown picture kind '$kind'" >&2; exit 1 ;;
     esac
   done < <(manifest_statements "$program" picture)
+  ls -l "$pictures"
 done
-ls -l "$pictures"
