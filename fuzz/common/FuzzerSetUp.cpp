@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
 #include "HiddenGlContext.h"
 
@@ -18,6 +17,7 @@ std::string setUpFuzzer(const std::string& folderPrefix) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / (folderPrefix + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    std::cout.setstate(std::ios::badbit);
+    // The messages go to stdout through C stdio: stdout on the null device.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) std::exit(1);
     return folder.string();
 }
