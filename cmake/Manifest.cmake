@@ -4,6 +4,7 @@
 #   <prefix>_KEYS      one "group|code|label|action" each, in the order shown
 #   <prefix>_GOLDENS   one "timeline|frame" each, the frame a number
 #   <prefix>_PICTURES  one "timeline|kind arguments" each
+#   <prefix>_NOTES     sentences that the Windows note adds after the keys
 # ABOUT may hold a ";"; the fields of the lists may not. An unknown statement
 # or a wrong number of fields stops the configure; a program without a
 # manifest has none of them.
@@ -13,6 +14,7 @@ function(kelvara_read_manifest program prefix)
   set(keys "")
   set(goldens "")
   set(pictures "")
+  set(notes "")
   if(EXISTS ${manifest})
     file(READ ${manifest} text)
     # One list element a line; a ";" in a line stands as another character
@@ -40,6 +42,8 @@ function(kelvara_read_manifest program prefix)
         list(APPEND goldens "${values}")
       elseif(statement STREQUAL "picture" AND count EQUAL 3)
         list(APPEND pictures "${values}")
+      elseif(statement STREQUAL "note" AND count EQUAL 2)
+        list(APPEND notes "${values}")
       else()
         message(FATAL_ERROR "${manifest}:${number}: not a statement of a manifest: ${line}")
       endif()
@@ -49,5 +53,6 @@ function(kelvara_read_manifest program prefix)
   set(${prefix}_KEYS "${keys}" PARENT_SCOPE)
   set(${prefix}_GOLDENS "${goldens}" PARENT_SCOPE)
   set(${prefix}_PICTURES "${pictures}" PARENT_SCOPE)
+  set(${prefix}_NOTES "${notes}" PARENT_SCOPE)
 endfunction()
 

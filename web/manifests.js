@@ -14,11 +14,11 @@ function programNames(root = repoRoot) {
 }
 
 // { program, about, keys: [{ group, code, label, action }], goldens: [{ timeline, frame, timelineFile, reference }],
-//   pictures: [{ timeline, picture }] } of one program; a line that is no
+//   pictures: [{ timeline, picture }], notes: [text] } of one program; a line that is no
 // statement of a manifest throws, naming it.
 function readManifest(program, root = repoRoot) {
   const file = path.join(root, program, 'manifest.txt');
-  const manifest = { program, about: '', keys: [], goldens: [], pictures: [] };
+  const manifest = { program, about: '', keys: [], goldens: [], pictures: [], notes: [] };
   if (!fs.existsSync(file)) return manifest;
   fs.readFileSync(file, 'utf8').split('\n').forEach((line, index) => {
     if (line === '' || line.startsWith('#')) return;
@@ -39,6 +39,8 @@ function readManifest(program, root = repoRoot) {
     } else if (statement === 'picture' && fields.length === 2) {
       const [timeline, picture] = fields;
       manifest.pictures.push({ timeline, picture });
+    } else if (statement === 'note' && fields.length === 1) {
+      manifest.notes.push(fields[0]);
     } else {
       throw new Error(`${file}:${index + 1}: not a statement of a manifest: ${line}`);
     }

@@ -15,7 +15,7 @@ cmake_minimum_required(VERSION 3.25)
 include(${MANIFEST_CMAKE})
 kelvara_read_manifest(${PROGRAM} manifest)
 message(NOTICE "about\t${manifest_ABOUT}")
-foreach(statement KEYS GOLDENS PICTURES)
+foreach(statement KEYS GOLDENS PICTURES NOTES)
   string(TOLOWER ${statement} name)
   string(REGEX REPLACE "s$" "" name ${name})
   foreach(fields IN LISTS manifest_${statement})
@@ -35,7 +35,7 @@ cmake_reads() {
 script_reads() {
   local statement
   printf 'about\t%s\n' "$(manifest_statements "$1" about)"
-  for statement in key golden picture; do
+  for statement in key golden picture note; do
     manifest_statements "$1" "$statement" | sed "s/^/$statement\t/"
   done
 }
@@ -62,10 +62,11 @@ key | Flying | KeyW | W | forward
 key | Program | Escape | Esc | quit
 golden | every-first | 0
 picture | every-walk | animation walking 10
+note | A sentence after the keys.
 MANIFEST
 check "every statement, a comment, a blank line and a ';' in the about line" 0 \
   "$(printf '%s\n' $'about\ta program; it does things' $'key\tFlying\tKeyW\tW\tforward' \
-    $'key\tProgram\tEscape\tEsc\tquit' $'golden\tevery-first\t0' $'picture\tevery-walk\tanimation walking 10')" \
+    $'key\tProgram\tEscape\tEsc\tquit' $'golden\tevery-first\t0' $'picture\tevery-walk\tanimation walking 10' $'note\tA sentence after the keys.')" \
   cmake_reads "$scratch/tree" every
 
 # cmake_error root program: what CMake's reader says when it fails, its

@@ -31,7 +31,8 @@ test('every statement of a manifest, in its order; a program without one has non
   const root = treeWith({
     every: '# A comment, then a blank line.\n\nabout | a program; it does things\n' +
       'key | Flying | KeyW | W | forward\nkey | Program | Escape | Esc | quit\n' +
-      'golden | every-first | 0\ngolden | every-walk | 47\npicture | every-walk | animation walking 10\n',
+      'golden | every-first | 0\ngolden | every-walk | 47\npicture | every-walk | animation walking 10\n' +
+      'note | A sentence after the keys.\n',
     bare: null,
   });
   assert.deepEqual(programNames(root), ['every', 'bare']);
@@ -48,8 +49,9 @@ test('every statement of a manifest, in its order; a program without one has non
         { timeline: 'every-walk', frame: 47, timelineFile: 'every/timelines/every-walk.tl', reference: 'every-walk-0047.png' },
       ],
       pictures: [{ timeline: 'every-walk', picture: 'animation walking 10' }],
+      notes: ['A sentence after the keys.'],
     },
-    { program: 'bare', about: '', keys: [], goldens: [], pictures: [] },
+    { program: 'bare', about: '', keys: [], goldens: [], pictures: [], notes: [] },
   ]);
 });
 
