@@ -65,6 +65,6 @@ cat <<MESSAGE
 Wrote $name/ and tests/$name/, added $name to programs.txt and to the README's "What it is".
 Run it:            ./scripts/run.sh $name
 Its golden frame:  ./scripts/update-golden.sh  (writes tests/golden/references/$name-first-0000.png)
-What to change next, in README.md's "Adding a program": the scene ($name/CubeScene.*),
+What to change next, in docs/how-it-works.md's "Your own program": the scene ($name/CubeScene.*),
 the shaders ($name/shaders/), the keys in $name/manifest.txt, the timelines ($name/timelines/).
 MESSAGE
