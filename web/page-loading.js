@@ -1,5 +1,5 @@
-// page-loading.js: the program's files as they arrive. Run first, in the
-// page's head (its data-page names the program's files), it loads the
+// page-loading.js: the program's files as they arrive. Run first of the
+// page's scripts (their data-page names the program's files), it loads the
 // program's script and fetches its .wasm and .data at once, compiling the
 // wasm as it arrives, while the rest of the page loads. It counts their bytes,
 // so that the status line can say how far loading has got, and that it has
@@ -106,7 +106,7 @@
     element.onerror = () => reject(new Error(`could not load ${element.src}`));
     document.head.appendChild(element);
   });
-  // Only where the program can run (kelvara-page.js says so otherwise). The
+  // Only where the program can run (page-program.js says so otherwise). The
   // page handles a failure once its scripts have loaded: until then a
   // rejection is no unhandled one.
   const started = typeof WebGL2RenderingContext === 'undefined' ? null : {

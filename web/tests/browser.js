@@ -12,7 +12,7 @@ const { findChromium, headlessFlags } = require('../chromium.js');
 
 const webBuildDir = process.env.KELVARA_WEB_BUILD_DIR || path.join(__dirname, '..', '..', 'build-web');
 // What the web build took from the programs' C++ (web/page-facts.cpp).
-const facts = require(path.join(webBuildDir, 'site', 'page-facts.js'));
+const facts = require(path.join(webBuildDir, 'web', 'page-facts.js'));
 const { clearColour } = facts;
 
 async function launchBrowser(extraArgs = []) {

@@ -1,9 +1,9 @@
-// kelvara-page.js: the page around either program.
+// page-program.js: the page around either program.
 // Shows what the program writes to standard output in the output panel and
 // its state in the status line, and starts the program only where the browser
 // offers WebGL2: once its files have arrived, and again, on a new canvas, each
 // time the user starts it again after it has ended. The page's other scripts,
-// loaded before this one, handle the keys (page-keys.js), the on-screen
+// run before this one, handle the keys (page-keys.js), the on-screen
 // controls (page-controls.js), the mouse and fingers (page-pointer.js), the
 // drawing buffer's size (page-screen.js), what stops the program
 // (page-failures.js), the files as they arrive (page-loading.js), the
