@@ -1,7 +1,8 @@
-// The page's scripts reach it as one file, kelvara-page.js, which the web
-// build joins from the scripts of web/ and the two it writes: each whole, as
-// it is now, under a line naming it, page-loading.js first and
-// page-program.js last; a page asks for that file and no other of its own.
+// The page's scripts reach it in two pieces: page-loading.js written whole
+// into each page's head, and the others as one file, kelvara-page.js, which
+// the web build joins from the scripts of web/ and the two it writes: each
+// whole, as it is now, under a line naming it, page-program.js last. A page
+// asks for that file and no other of its own.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -28,14 +29,27 @@ function source(label) {
   return path.join(repoRoot, label);
 }
 
-test('kelvara-page.js holds every page script of web/ and of the build, each whole and as it is now', () => {
+test('every page holds page-loading.js as it is now, in its head', () => {
+  const loading = fs.readFileSync(path.join(repoRoot, 'web', 'page-loading.js'), 'utf8');
+  for (const site of ['site', 'test-site']) {
+    for (const file of fs.readdirSync(path.join(webBuildDir, site)).filter((name) => name.endsWith('.html'))) {
+      const html = fs.readFileSync(path.join(webBuildDir, site, file), 'utf8');
+      if (!html.includes('kelvara-page.js')) continue;  // the index, which runs no program
+      const head = html.slice(0, html.indexOf('</head>'));
+      const page = file.replace(/\.html$/, '');
+      assert.ok(head.includes(`<script data-page="${page}">\n${loading}</script>`), `${site}/${file}`);
+    }
+  }
+});
+
+test('kelvara-page.js holds every other page script of web/ and of the build, each whole and as it is now', () => {
   const script = fs.readFileSync(path.join(webBuildDir, 'site', 'kelvara-page.js'), 'utf8');
   const joined = parts(script);
   const labels = joined.map(([label]) => label);
-  assert.equal(labels[0], 'web/page-loading.js', 'page-loading.js runs first');
   assert.equal(labels.at(-1), 'web/page-program.js', 'page-program.js runs last');
   const expected = [
-    ...fs.readdirSync(path.join(repoRoot, 'web')).filter((name) => /^page-.*\.js$/.test(name)).map((name) => `web/${name}`),
+    ...fs.readdirSync(path.join(repoRoot, 'web')).filter((name) => /^page-.*\.js$/.test(name) && name !== 'page-loading.js')
+      .map((name) => `web/${name}`),
     'page-facts.js (written by the web build)', 'page-programs.js (written by the web build)'];
   assert.deepEqual([...labels].sort(), expected.sort());
   for (const [label, text] of joined) {

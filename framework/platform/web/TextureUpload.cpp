@@ -24,8 +24,18 @@ int channelsOf(unsigned int pixelFormat) {
 
 // Left uninitialised: every byte is written below, and a zero-filled vector
 // of a whole image costs a call per byte in the size-optimised web build.
+// RGBA to RGB, the crate face's case, is a plain copy of three bytes in four:
+// a page runs its first calls unoptimised, where the general loop's table of
+// four channels costs several times that.
 std::unique_ptr<unsigned char[]> convertPixels(const unsigned char* pixels, size_t pixelCount, int from, int to) {
     std::unique_ptr<unsigned char[]> converted(new unsigned char[pixelCount * static_cast<size_t>(to)]);
+    unsigned char* out = converted.get();
+    if (from == 4 && to == 3) {
+        for (const unsigned char* in = pixels; in != pixels + 4 * pixelCount; in += 4, out += 3) {
+            out[0] = in[0], out[1] = in[1], out[2] = in[2];
+        }
+        return converted;
+    }
     for (size_t i = 0; i < pixelCount; ++i) {
         const unsigned char* source = pixels + i * static_cast<size_t>(from);
         const bool grey = from <= 2;
@@ -35,7 +45,7 @@ std::unique_ptr<unsigned char[]> convertPixels(const unsigned char* pixels, size
             grey ? source[0] : source[2],
             from == 2 ? source[1] : from == 4 ? source[3] : static_cast<unsigned char>(255),
         };
-        for (int c = 0; c < to; ++c) converted[i * static_cast<size_t>(to) + static_cast<size_t>(c)] = rgba[c];
+        for (int c = 0; c < to; ++c) out[i * static_cast<size_t>(to) + static_cast<size_t>(c)] = rgba[c];
     }
     return converted;
 }
