@@ -1,8 +1,8 @@
 // page-loading.js: the program's files as they arrive. The web build writes
-// it into the page's head, whose parsing runs it at once (its data-page names
-// the program's files): it loads the program's script and fetches its .wasm
-// and .data at once, compiling the wasm as it arrives, while the rest of the
-// page loads. It counts their bytes,
+// it into the page's head, which runs it as the page is parsed (its data-page
+// names the program's files): it loads the program's script and fetches its
+// .wasm and .data side by side, compiling the wasm as it arrives, while the
+// rest of the page loads. It counts their bytes,
 // so that the status line can say how far loading has got, and that it has
 // stalled, naming the files still awaited, when nothing has arrived for a
 // while. A file the server refuses, or that never comes for want of a

@@ -24,28 +24,19 @@ int channelsOf(unsigned int pixelFormat) {
 
 // Left uninitialised: every byte is written below, and a zero-filled vector
 // of a whole image costs a call per byte in the size-optimised web build.
-// RGBA to RGB, the crate face's case, is a plain copy of three bytes in four:
-// a page runs its first calls unoptimised, where the general loop's table of
-// four channels costs several times that.
+// Each pixel's bytes are written straight out (to is 3 or 4): a page runs
+// its first calls unoptimised, where a table of four channels per pixel and
+// a loop over them cost several times that.
 std::unique_ptr<unsigned char[]> convertPixels(const unsigned char* pixels, size_t pixelCount, int from, int to) {
     std::unique_ptr<unsigned char[]> converted(new unsigned char[pixelCount * static_cast<size_t>(to)]);
-    unsigned char* out = converted.get();
-    if (from == 4 && to == 3) {
-        for (const unsigned char* in = pixels; in != pixels + 4 * pixelCount; in += 4, out += 3) {
-            out[0] = in[0], out[1] = in[1], out[2] = in[2];
-        }
-        return converted;
-    }
-    for (size_t i = 0; i < pixelCount; ++i) {
-        const unsigned char* source = pixels + i * static_cast<size_t>(from);
-        const bool grey = from <= 2;
-        const unsigned char rgba[4] = {
-            source[0],
-            grey ? source[0] : source[1],
-            grey ? source[0] : source[2],
-            from == 2 ? source[1] : from == 4 ? source[3] : static_cast<unsigned char>(255),
-        };
-        for (int c = 0; c < to; ++c) out[i * static_cast<size_t>(to) + static_cast<size_t>(c)] = rgba[c];
+    const bool grey = from <= 2;
+    const unsigned char* in = pixels;
+    unsigned char* const end = converted.get() + pixelCount * static_cast<size_t>(to);
+    for (unsigned char* out = converted.get(); out != end; in += from, out += to) {
+        out[0] = in[0];
+        out[1] = grey ? in[0] : in[1];
+        out[2] = grey ? in[0] : in[2];
+        if (to == 4) out[3] = from == 2 ? in[1] : from == 4 ? in[3] : static_cast<unsigned char>(255);
     }
     return converted;
 }
