@@ -46,10 +46,11 @@ assimp_catching_functions=(_ZN6Assimp8Importer8ReadFileEPKcj
   _ZN6Assimp12BaseImporter8ReadFileEPNS_8ImporterERKNSt3__212basic_stringIcNS3_11char_traitsIcEENS3_9allocatorIcEEEEPNS_8IOSystemE)
 
 # What the libraries are built from: this recipe (with the shared steps), its
-# flags and our patches. A change to any of them rebuilds them.
+# flags, our patches and the parts built for speed. A change to any of them
+# rebuilds them.
 web_dependencies_recipe() {
   { declare -f build_web_dependencies build_zlib_and_minizip pkg_config_escaped assimp_source install_with_cmake build_assimp; declare -p web_release_flags assimp_unused_steps assimp_catching_functions
-    cat "$repo_root"/web/*.patch; } |
+    cat "$repo_root"/web/*.patch "$repo_root/web/assimp-fast-parts.cmake"; } |
     sha256sum | cut -d ' ' -f 1
 }
 
@@ -79,7 +80,8 @@ build_web_dependencies() {
   local assimp_flags="-I/usr/include/utf8cpp -sEXCEPTION_CATCHING_ALLOWED=$catching"
   for step in "${assimp_unused_steps[@]}"; do assimp_flags+=" -DASSIMP_BUILD_NO_${step}_PROCESS"; done
   build_assimp emcmake cmake -- "$assimp" "$web_deps_dir/assimp-build" "$prefix" \
-    "${web_release_flags[@]}" -DCMAKE_CXX_FLAGS="$assimp_flags"
+    "${web_release_flags[@]}" -DCMAKE_CXX_FLAGS="$assimp_flags" \
+    -DCMAKE_PROJECT_Assimp_INCLUDE="$repo_root/web/assimp-fast-parts.cmake"
   web_dependencies_recipe >"$recipe"
 }
 
@@ -91,9 +93,11 @@ build_web_pages() {
   mapfile -t node_packages < <(missing_node_packages)
   install_missing_packages "${web_packages[@]}" "${node_packages[@]}"
   build_web_dependencies
+  install_node_packages "$repo_root/web/closure" "the pages' JS optimiser (npm's google-closure-compiler)"
   echo "Configuring $web_build_dir"
   run_quietly "configuring $web_build_dir with emcmake cmake" emcmake cmake -S "$repo_root" -B "$web_build_dir" "${web_release_flags[@]}" \
-    -DKELVARA_WEB_DEPS="$web_deps_dir/prefix"
+    -DKELVARA_WEB_DEPS="$web_deps_dir/prefix" \
+    -DKELVARA_CLOSURE_COMPILER="$repo_root/web/closure/node_modules/.bin/google-closure-compiler"
   # As by hand: the build tree carries what its own steps need.
   env -u NODE_PATH cmake --build "$web_build_dir" -j "$(nproc)" "${targets[@]}"
 }

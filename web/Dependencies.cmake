@@ -10,7 +10,20 @@ endif()
 # Debian's emscripten links with JS tools that need Debian's own node modules
 # (acorn among them), which a node from elsewhere finds only through
 # NODE_PATH: every link step sets it, so a rebuild by hand needs nothing set.
-set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+# So does the Closure Compiler's path, where the build is given one
+# (scripts/web-setup.sh installs it from web/closure): it shortens each page's
+# program script as it is linked (emscripten's --closure), by a third
+# gzipped. Without it, emscripten's own minifying alone.
+set(KELVARA_CLOSURE_COMPILER "" CACHE FILEPATH "Closure Compiler for the pages' program scripts (none: unminified)")
+set(link_environment NODE_PATH=/usr/share/nodejs)
+if(KELVARA_CLOSURE_COMPILER)
+  if(KELVARA_CLOSURE_COMPILER MATCHES "[\"$`\\]")
+    message(FATAL_ERROR "KELVARA_CLOSURE_COMPILER must not hold a quote, $, ` or \\: ${KELVARA_CLOSURE_COMPILER}")
+  endif()
+  string(APPEND link_environment " \"EM_CLOSURE_COMPILER=${KELVARA_CLOSURE_COMPILER}\"")
+  set(KELVARA_CLOSURE_LINK_OPTIONS --closure=1)
+endif()
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${link_environment}")
 
 # Exceptions are caught where assimp catches them (emscripten turns catching
 # off by default): scripts/web-setup.sh compiles catching into assimp's two

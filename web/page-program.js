@@ -15,14 +15,16 @@ const output = document.getElementById('output');
 
 // What the tests and the benchmark read: frames shown, when the first was
 // (milliseconds since navigation), the time of each recent frame and the part
-// of it spent in the program's own frame, and the exit code.
+// of it spent in the program's own frame, the exit code, and the program's
+// WebGL context once its window has one.
 const page = {
   framesShown: 0,
   firstFrameAt: null,
   frameTimes: [],
   frameWork: [],
   exitCode: null,
-  glError: () => (Module && Module.ctx ? Module.ctx.getError() : null),
+  context: null,
+  glError: () => (page.context ? page.context.getError() : null),
 };
 window.kelvara = page;
 
@@ -71,6 +73,7 @@ function newCanvas() {
 var Module = null;
 function startProgram() {
   let framesThisRun = 0;
+  page.context = null;
   Module = {
     canvas: newCanvas(),
     // The programs ignore arguments; the capture tool's page takes them from its address.
@@ -84,7 +87,11 @@ function startProgram() {
     onShaderRebuildStart: () => window.kelvaraShaders.rebuildStarts(),
     onShaderRebuildEnd: () => window.kelvaraShaders.rebuildEnds(),
     printErr: (line) => console.warn(line),
-    onWindowCreated: () => window.kelvaraScreen.fitDrawingBuffer(),
+    onWindowCreated: () => {
+      // The canvas's context is the one the window has just made.
+      page.context = Module.canvas.getContext('webgl2');
+      window.kelvaraScreen.fitDrawingBuffer();
+    },
     onFrameStart: () => {
       page.frameStartedAt = performance.now();
       window.kelvaraScreen.fitDrawingBuffer();

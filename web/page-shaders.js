@@ -30,7 +30,7 @@
   // missing file shows as an empty box; Apply creates it).
   const readFile = (path) => {
     try {
-      return Module.FS.readFile(path, { encoding: 'utf8' });
+      return Module.files.readText(path);
     } catch (error) {
       return null;
     }
@@ -66,8 +66,8 @@
     log.textContent = 'Building…';
     for (const editor of changed) {
       const text = wanted(editor);
-      if (text === null) Module.FS.unlink(editor.path);
-      else Module.FS.writeFile(editor.path, text);
+      if (text === null) Module.files.remove(editor.path);
+      else Module.files.writeText(editor.path, text);
     }
   };
   // An empty box of a missing file leaves it missing.

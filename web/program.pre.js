@@ -24,3 +24,11 @@ Module['postRun'] = [].concat(Module['postRun'] || [], function() {
     reportExit(EXITSTATUS);
   }
 });
+// The program's files as the page reads and writes them (its Shaders panel,
+// the tests), under names that the minifying of the program's script keeps.
+Module['files'] = {
+  'readText': function(path) { return FS.readFile(path, { encoding: 'utf8' }); },
+  'readBytes': function(path) { return FS.readFile(path); },
+  'writeText': function(path, text) { FS.writeFile(path, text); },
+  'remove': function(path) { FS.unlink(path); },
+};

@@ -78,7 +78,7 @@ for (const pixelRatio of [1, 2]) for (const { timeline, timelineFile, reference:
     assert.equal(await page.evaluate(() => window.kelvara.exitCode), 0);
     assert.deepEqual(await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight]), [800, 600], 'CSS size');
     const png = await page.evaluate((file) => {
-      const bytes = Module.FS.readFile(file);
+      const bytes = Module.files.readBytes(file);
       let text = '';
       for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
       return btoa(text);

@@ -80,7 +80,7 @@ for (const [failure, status, framesBefore] of [
 
 test('a lost WebGL context: the status line says the page must be reloaded, and frames stop', async () => {
   const { page, problems } = await openPage(session.browser, session.url('catwalk'), { frames: 5 });
-  await page.evaluate(() => Module.ctx.getExtension('WEBGL_lose_context').loseContext());
+  await page.evaluate(() => window.kelvara.context.getExtension('WEBGL_lose_context').loseContext());
   await expectStopped(page, 'stopped: the WebGL context was lost; reload the page to start the program again');
   assert.deepEqual(problems, []);
   await page.close();
