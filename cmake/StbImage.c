@@ -6,3 +6,8 @@
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+
+/* Whether stb_image flips what it decodes (stbi_set_flip_vertically_on_load),
+ * which stb_image has no call to ask: the web build's images that the page
+ * decoded are flipped alike. */
+int stbiFlipsOnLoad(void) { return stbi__vertically_flip_on_load; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ImageFileGuards.h"
+#include "ImagePixels.h"
 #include "RegularFile.h"
 
 namespace {
@@ -55,8 +56,8 @@ DecodedImage decodeImage(const char* fileName, int desiredChannels, const std::f
         return image;
     }
     const bool decodeAsRgba = isSoftimagePic(bytes, size);
-    unsigned char* pixels = stbi_load_from_memory(bytes, length, &image.width, &image.height, &fileChannels,
-                                                  decodeAsRgba ? 4 : desiredChannels);
+    unsigned char* pixels = decodePixels(bytes, length, &image.width, &image.height, &fileChannels,
+                                         decodeAsRgba ? 4 : desiredChannels);
     if (pixels == nullptr) return image;
     image.channels = desiredChannels != 0 ? desiredChannels : fileChannels;
     image.pixels = {pixels, stbi_image_free};

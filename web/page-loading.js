@@ -1,11 +1,11 @@
 // page-loading.js: the program's files as they arrive. The web build writes
 // it into the page's head, which runs it as the page is parsed (its data-page
 // names the program's files): it loads the program's script and fetches its
-// .wasm and .data side by side, compiling the wasm as it arrives, while the
-// rest of the page loads. It counts their bytes,
-// so that the status line can say how far loading has got, and that it has
-// stalled, naming the files still awaited, when nothing has arrived for a
-// while. A file the server refuses, or that never comes for want of a
+// .wasm and .data side by side, compiling the wasm as it arrives and
+// decoding the data's images once it is in, while the rest of the page
+// loads. It counts their bytes, so that the status line can say how far
+// loading has got, and that it has stalled, naming the files still awaited,
+// when nothing has arrived for a while. A file the server refuses, or that never comes for want of a
 // server, fails with the reason.
 'use strict';
 
@@ -107,6 +107,77 @@
     element.onerror = () => reject(new Error(`could not load ${element.src}`));
     document.head.appendChild(element);
   });
+  // The data file's plain PNG images, decoded by the browser on its own
+  // threads as soon as the file is in, for the program to take in place of
+  // decoding them itself with stb_image, which a page runs unoptimised at
+  // first (framework/platform/web/ImagePixels.cpp). Only images that the
+  // browser decodes to stb_image's very pixels: 8-bit grey or RGB, without
+  // transparency and without the colour chunks that a browser may apply.
+  // Each is known by its bytes: a file the program reads takes the decode of
+  // the same bytes, or none.
+  const decodedImages = new Map();  // file length -> [{ bytes, width, height, rgba }]
+  const plainChunks = new Set(['IHDR', 'IDAT', 'IEND', 'tEXt', 'zTXt', 'iTXt', 'pHYs', 'tIME']);
+  const pngSignature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+  // The length of the plain PNG image that starts at start, or 0.
+  const plainPngLength = (bytes, view, start) => {
+    if (pngSignature.some((byte, i) => bytes[start + i] !== byte)) return 0;
+    for (let at = start + 8; at + 12 <= bytes.length;) {
+      const length = view.getUint32(at);
+      const type = String.fromCharCode(...bytes.subarray(at + 4, at + 8));
+      if (!plainChunks.has(type) || (at === start + 8) !== (type === 'IHDR')) return 0;
+      if (type === 'IHDR' && (length !== 13 || bytes[at + 16] !== 8 || ![0, 2].includes(bytes[at + 17]))) return 0;
+      at += 12 + length;
+      if (type === 'IEND') return at <= bytes.length ? at - start : 0;
+    }
+    return 0;
+  };
+  const decodeImage = async (bytes) => {
+    const decoder = new ImageDecoder({ data: bytes, type: 'image/png', colorSpaceConversion: 'none',
+                                       premultiplyAlpha: 'none' });
+    try {
+      const { image } = await decoder.decode();
+      try {
+        const { width, height } = image.visibleRect;
+        const rgba = new Uint8Array(width * height * 4);
+        await image.copyTo(rgba, { format: 'RGBA' });
+        return { bytes, width, height, rgba };
+      } finally {
+        image.close();
+      }
+    } finally {
+      decoder.close();
+    }
+  };
+  // Every image decoded or failed (ImageDecoder is WebCodecs', which not
+  // every browser has: then there are none).
+  const decodeAll = async (data) => {
+    if (typeof ImageDecoder === 'undefined') return;
+    const bytes = new Uint8Array(data);
+    const view = new DataView(data);
+    const decodes = [];
+    for (let start = bytes.indexOf(0x89); start !== -1; start = bytes.indexOf(0x89, start + 1)) {
+      const length = plainPngLength(bytes, view, start);
+      if (length === 0) continue;
+      decodes.push(decodeImage(bytes.subarray(start, start + length)));
+      start += length - 1;
+    }
+    for (const decoded of await Promise.allSettled(decodes)) {
+      if (decoded.status !== 'fulfilled') continue;
+      const image = decoded.value;
+      decodedImages.set(image.bytes.length, [...(decodedImages.get(image.bytes.length) || []), image]);
+    }
+  };
+  // Settles once decodeAll has, or after longestDecodeWait seconds whatever
+  // the decodes do, so that a browser whose decoder never answers still
+  // starts the program.
+  const longestDecodeWait = 10;
+  const decodeImages = (data) => Promise.race([decodeAll(data).catch(() => {}),
+    new Promise((resolve) => setTimeout(resolve, longestDecodeWait * 1000))]);
+  const sameBytes = (a, b) => {
+    for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+    return true;
+  };
+
   // Only where the program can run (page-program.js says so otherwise). The
   // page handles a failure once its scripts have loaded: until then a
   // rejection is no unhandled one.
@@ -115,7 +186,10 @@
     wasm: compiled(`${pageName}.wasm`),
     data: countedFetch(`${pageName}.data`).then((response) => response.arrayBuffer()),
   };
-  if (started) Object.values(started).forEach((promise) => promise.catch(() => {}));
+  if (started) {
+    Object.values(started).forEach((promise) => promise.catch(() => {}));
+    started.images = started.data.then(decodeImages, () => {});
+  }
 
   window.kelvaraLoading = {
     // report(text) hears each change of what the status line should say.
@@ -128,5 +202,9 @@
     script: () => started.script,
     wasm: () => started.wasm,
     data: () => started.data,
+    // Settles once the browser has decoded what images it can of the data file.
+    images: () => started.images,
+    // The browser's decode of an image file of these bytes, or undefined.
+    decodedImage: (bytes) => (decodedImages.get(bytes.length) || []).find((image) => sameBytes(image.bytes, bytes)),
   };
 }

@@ -15,8 +15,9 @@ const output = document.getElementById('output');
 
 // What the tests and the benchmark read: frames shown, when the first was
 // (milliseconds since navigation), the time of each recent frame and the part
-// of it spent in the program's own frame, the exit code, and the program's
-// WebGL context once its window has one.
+// of it spent in the program's own frame, the exit code, the program's
+// WebGL context once its window has one, and how many of the images it
+// loaded were the browser's decodes.
 const page = {
   framesShown: 0,
   firstFrameAt: null,
@@ -24,6 +25,7 @@ const page = {
   frameWork: [],
   exitCode: null,
   context: null,
+  imagesDecodedByBrowser: 0,
   glError: () => (page.context ? page.context.getError() : null),
 };
 window.kelvara = page;
@@ -122,6 +124,14 @@ function startProgram() {
     },
     onAbort: (what) => failures.stop(what),
     frameLoopStopped: failures.stopped,
+    // The RGBA pixels of the browser's decode of an image file of these
+    // bytes and this size (page-loading.js), or undefined; counted when taken.
+    takeDecodedImage: (bytes, width, height) => {
+      const image = window.kelvaraLoading.decodedImage(bytes);
+      if (!image || image.width !== width || image.height !== height) return undefined;
+      page.imagesDecodedByBrowser += 1;
+      return image.rgba;
+    },
     // The packer's data file is the one the page fetched: a copy of it, as
     // the program's files may be changed by the program.
     getPreloadedPackage: (name, size) => {
@@ -164,7 +174,8 @@ if (typeof WebGL2RenderingContext === 'undefined') {
 } else {
   // The code is compiled as it arrives (page-loading.js), while the program's
   // script loads and runs; the program starts once its script and its data
-  // are there.
+  // are there, and the browser has decoded the data's images (a few
+  // milliseconds, on its own threads).
   const loading = window.kelvaraLoading;
   loading.onReport(setStatus);
   const wasm = loading.wasm();
@@ -172,7 +183,7 @@ if (typeof WebGL2RenderingContext === 'undefined') {
   // Lays the page out now, while the program's files may still be arriving,
   // rather than when the program's window first reads the canvas's size.
   document.getElementById('canvas').getBoundingClientRect();
-  Promise.all([loading.script(), loading.data()]).then(([, dataBytes]) => {
+  Promise.all([loading.script(), loading.data(), loading.images()]).then(([, dataBytes]) => {
     programFiles = { wasm, data: dataBytes };
     startProgram();
   }, (error) => failures.stop(error));
