@@ -115,7 +115,7 @@
   // transparency and without the colour chunks that a browser may apply.
   // Each is known by its bytes: a file the program reads takes the decode of
   // the same bytes, or none.
-  const decodedImages = new Map();  // file length -> [{ bytes, width, height, rgba }]
+  const decodedImages = new Map();  // file length -> [{ bytes, width, height, pixels, red }]
   const plainChunks = new Set(['IHDR', 'IDAT', 'IEND', 'tEXt', 'zTXt', 'iTXt', 'pHYs', 'tIME']);
   const pngSignature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
   // The length of the plain PNG image that starts at start, or 0.
@@ -131,6 +131,10 @@
     }
     return 0;
   };
+  // The decode's pixels as the browser holds them, four bytes each with red
+  // first or third: converting them to RGB is left to the program, which
+  // does it as it takes them.
+  const pixelOrders = { RGBX: 0, RGBA: 0, BGRX: 2, BGRA: 2 };
   const decodeImage = async (bytes) => {
     const decoder = new ImageDecoder({ data: bytes, type: 'image/png', colorSpaceConversion: 'none',
                                        premultiplyAlpha: 'none' });
@@ -138,9 +142,14 @@
       const { image } = await decoder.decode();
       try {
         const { width, height } = image.visibleRect;
-        const rgba = new Uint8Array(width * height * 4);
-        await image.copyTo(rgba, { format: 'RGBA' });
-        return { bytes, width, height, rgba };
+        const red = pixelOrders[image.format];
+        if (red === undefined) throw new Error(`pixels as ${image.format}`);
+        const pixels = new Uint8Array(width * height * 4);
+        const [plane] = await image.copyTo(pixels, { rect: image.visibleRect, layout: [{ offset: 0, stride: width * 4 }] });
+        if (plane.stride !== width * 4) throw new Error('rows not packed');
+        // The file's bytes in a buffer of their own, which starts at a
+        // multiple of four, to be compared a word at a time.
+        return { bytes: bytes.slice(), width, height, pixels, red };
       } finally {
         image.close();
       }
@@ -173,8 +182,18 @@
   const longestDecodeWait = 10;
   const decodeImages = (data) => Promise.race([decodeAll(data).catch(() => {}),
     new Promise((resolve) => setTimeout(resolve, longestDecodeWait * 1000))]);
+  // Whether a (of a buffer of its own) holds b's bytes: a word at a time
+  // where b too starts at a multiple of four, as the program's files do.
   const sameBytes = (a, b) => {
-    for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+    let i = 0;
+    if (b.byteOffset % 4 === 0) {
+      const words = a.length >> 2;
+      const a32 = new Uint32Array(a.buffer, 0, words);
+      const b32 = new Uint32Array(b.buffer, b.byteOffset, words);
+      for (; i < words; i++) if (a32[i] !== b32[i]) return false;
+      i = words * 4;
+    }
+    for (; i < a.length; i++) if (a[i] !== b[i]) return false;
     return true;
   };
 

@@ -124,13 +124,13 @@ function startProgram() {
     },
     onAbort: (what) => failures.stop(what),
     frameLoopStopped: failures.stopped,
-    // The RGBA pixels of the browser's decode of an image file of these
-    // bytes and this size (page-loading.js), or undefined; counted when taken.
+    // The browser's decode of an image file of these bytes and this size
+    // (page-loading.js), or undefined; counted when taken.
     takeDecodedImage: (bytes, width, height) => {
       const image = window.kelvaraLoading.decodedImage(bytes);
       if (!image || image.width !== width || image.height !== height) return undefined;
       page.imagesDecodedByBrowser += 1;
-      return image.rgba;
+      return image;
     },
     // The packer's data file is the one the page fetched: a copy of it, as
     // the program's files may be changed by the program.
