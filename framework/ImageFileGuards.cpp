@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr unsigned char pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
 uint32_t bigEndian32(const unsigned char* at) {
     return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | uint32_t{at[3]};
 }
@@ -20,8 +22,7 @@ uint32_t bigEndian32(const unsigned char* at) {
 // make it allocate a gigabyte. A chunk before IEND that runs past the end of
 // the file cannot decode anyway.
 bool pngChunkRunsPastEnd(const unsigned char* bytes, size_t size) {
-    constexpr unsigned char pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < sizeof pngSignature || std::memcmp(bytes, pngSignature, sizeof pngSignature) != 0) return false;
+    if (!isPng(bytes, size)) return false;
     size_t chunkAt = sizeof pngSignature;
     while (size - chunkAt >= 8) {  // length and type
         if (std::memcmp(bytes + chunkAt + 4, "IEND", 4) == 0) return false;
@@ -157,6 +158,10 @@ bool hdrScanlinesRunPastEnd(const unsigned char* bytes, size_t size) {
 bool stbMishandles(const unsigned char* bytes, size_t size, int desiredChannels) {
     return pngChunkRunsPastEnd(bytes, size) || pnm16BitConverted(bytes, size, desiredChannels) ||
            jpegHuffmanTablesMisused(bytes, size) || hdrScanlinesRunPastEnd(bytes, size);
+}
+
+bool isPng(const unsigned char* bytes, size_t size) {
+    return size >= sizeof pngSignature && std::memcmp(bytes, pngSignature, sizeof pngSignature) == 0;
 }
 
 bool isSoftimagePic(const unsigned char* bytes, size_t size) {

@@ -16,3 +16,6 @@ bool stbMishandles(const unsigned char* bytes, size_t size, int desiredChannels)
 // own channel count all the same, dereferencing null unless that count is 4.
 // Such files are decoded to RGBA and converted afterwards.
 bool isSoftimagePic(const unsigned char* bytes, size_t size);
+
+// Whether the bytes begin with the PNG signature.
+bool isPng(const unsigned char* bytes, size_t size);

@@ -3,7 +3,7 @@
 # are compiled for speed (-O2) rather than size (-Oz): a page runs its wasm
 # unoptimised at first, where -Oz's calls to small functions for each
 # character read cost the most. This makes catwalk's page reach its first
-# frame about a seventh sooner, for 7 KB more of gzipped wasm.
+# frame about an eighth sooner, for 7 KB more of gzipped wasm.
 set(assimp_fast_parts
   AssetLib/Obj/ObjFileParser.cpp
   AssetLib/Obj/ObjFileImporter.cpp

@@ -9,7 +9,8 @@
 #include <stb_image.h>
 
 #include <cstdlib>
-#include <cstring>
+
+#include "ImageFileGuards.h"
 
 extern "C" {
 // Writes the page's decode of the file with these bytes into out (width x
@@ -21,19 +22,10 @@ int kelvaraTakeDecodedPixels(const unsigned char* bytes, int length, int width, 
 int stbiFlipsOnLoad(void);
 }
 
-namespace {
-
-bool isPng(const unsigned char* bytes, int length) {
-    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    return length >= 8 && std::memcmp(bytes, signature, sizeof signature) == 0;
-}
-
-}  // namespace
-
 unsigned char* decodePixels(const unsigned char* bytes, int length, int* width, int* height, int* fileChannels,
                             int desiredChannels) {
     int w = 0, h = 0, c = 0;
-    if (isPng(bytes, length) && stbi_info_from_memory(bytes, length, &w, &h, &c)) {
+    if (isPng(bytes, static_cast<size_t>(length)) && stbi_info_from_memory(bytes, length, &w, &h, &c)) {
         const int channels = desiredChannels != 0 ? desiredChannels : c;
         auto* pixels = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * h * channels));
         if (pixels != nullptr &&
